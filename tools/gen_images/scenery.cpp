@@ -22,12 +22,14 @@ void PuffyCloud(Canvas& c, int x, int y, int w, int h, uint32_t seed, const Ramp
   const int n = std::max(3, w / std::max(h / 2, 4));
   for (int i = 0; i < n; ++i) {
     const float t01 = (i + 0.5f) / float(n);
-    const float rad = h * (0.28f + 0.22f * std::sin(t01 * 3.14159f)) * (0.85f + 0.3f * rng.Float());
+    const float rad = std::min(h * 0.5f - 0.5f, h * (0.28f + 0.22f * std::sin(t01 * 3.14159f)) *
+                                                    (0.85f + 0.3f * rng.Float()));
     puffs.push_back({1 + w * (0.08f + 0.84f * t01), 1 + h - rad - 1, rad});
   }
   for (int i = 0; i < n / 2; ++i) {
     const float t01 = 0.25f + 0.5f * (i + rng.Float()) / float(std::max(n / 2, 1));
-    const float rad = h * (0.3f + 0.15f * rng.Float());
+    // Kept low enough that the puff stays inside the box.
+    const float rad = std::min((h * 0.62f - 1) / 1.5f, h * (0.3f + 0.15f * rng.Float()));
     puffs.push_back({1 + w * t01, 1 + h * 0.62f - rad * 0.5f, rad});
   }
   // Back puffs (higher) first, so the lower ones overlap them with a crease.

@@ -20,12 +20,7 @@ using art::Ramp;
 using art::Rgba;
 using art::WithAlpha;
 
-Canvas NewBackdrop(const char* path) {
-  for (const auto& s : kBackdropSizes) {
-    if (std::string(s.name) == path) return Canvas(s.width, s.height);
-  }
-  return Canvas();
-}
+Canvas NewBackdrop(const char* path) { return SizedCanvas(kBackdropSizes, path); }
 
 // Backdrops drawn with transparency must not contain pure black, which a
 // colour-keyed JPEG would lose; lift the darkest pixels a little.

@@ -3,6 +3,11 @@
 // their size is exactly one cell.
 #pragma once
 
+#include <cstddef>
+#include <string_view>
+
+#include "art/canvas.h"
+
 struct SheetSize {
   const char* name;
   int width, height;
@@ -36,3 +41,13 @@ inline constexpr SheetSize kStageSheetSizes[] = {
 };
 
 inline constexpr int kWorldCount = 6;
+
+// A blank canvas of the size a table gives for the name (empty if unknown,
+// which the writer then refuses).
+template <size_t N>
+art::Canvas SizedCanvas(const SheetSize (&table)[N], std::string_view name) {
+  for (const auto& s : table) {
+    if (name == s.name) return art::Canvas(s.width, s.height);
+  }
+  return art::Canvas();
+}

@@ -19,12 +19,7 @@ using art::Mix;
 using art::Point;
 using art::WithAlpha;
 
-Canvas NewSheet(const char* name) {
-  for (const auto& s : kTileSheetSizes) {
-    if (std::string(s.name) == name) return Canvas(s.width, s.height);
-  }
-  return Canvas();
-}
+Canvas NewSheet(const char* name) { return SizedCanvas(kTileSheetSizes, name); }
 
 uint32_t Seed(int world, int salt) { return art::Hash(uint32_t(world) * 977u + uint32_t(salt)); }
 
