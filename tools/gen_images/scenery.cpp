@@ -9,6 +9,16 @@ namespace scenery {
 using art::Mix;
 using art::WithAlpha;
 
+Ramp CloudRamp(float shade) {
+  Ramp r;
+  r.c[0] = Mix(art::Hex(0x8098c0), art::Hex(0x6070a0), shade);
+  r.c[1] = Mix(art::Hex(0xb8c8e8), art::Hex(0x98a8d0), shade);
+  r.c[2] = Mix(art::Hex(0xdce8f8), art::Hex(0xc0d0ec), shade);
+  r.c[3] = Mix(art::Hex(0xf2f8ff), art::Hex(0xdce8f8), shade);
+  r.c[4] = art::Hex(0xffffff);
+  return r;
+}
+
 void PuffyCloud(Canvas& c, int x, int y, int w, int h, uint32_t seed, const Ramp& r,
                 bool outline) {
   Canvas t(w + 2, h + 2);

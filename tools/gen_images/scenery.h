@@ -12,6 +12,9 @@ using art::Canvas;
 using art::Ramp;
 using art::Rgba;
 
+// Cool white cloud shades with blue shadows; shade 0..1 darkens them for
+// clouds further back or lower down.
+Ramp CloudRamp(float shade);
 // A heap of round puffs inside the box (x, y, w, h): lit from the top left,
 // a shaded underside, outlined with ramp[1] when outline is set.
 void PuffyCloud(Canvas& c, int x, int y, int w, int h, uint32_t seed, const Ramp& r,

@@ -45,17 +45,6 @@ void Clouds(Canvas& c, int count, int x0, int x1, int y0, int y1, int minW, int 
   }
 }
 
-// Clouds are cool white, shaded with blue.
-Ramp CloudRamp(float shade) {
-  Ramp r;
-  r.c[0] = Mix(Hex(0x8098c0), Hex(0x6070a0), shade);
-  r.c[1] = Mix(Hex(0xb8c8e8), Hex(0x98a8d0), shade);
-  r.c[2] = Mix(Hex(0xdce8f8), Hex(0xc0d0ec), shade);
-  r.c[3] = Mix(Hex(0xf2f8ff), Hex(0xdce8f8), shade);
-  r.c[4] = Hex(0xffffff);
-  return r;
-}
-
 // ---- World 1: meadow -----------------------------------------------------------------------
 
 void DrawMeadow(ArtOutput& out) {
@@ -68,8 +57,8 @@ void DrawMeadow(ArtOutput& out) {
   c.RadialGlow(960, 150, 260, WithAlpha(Hex(0xfff8d8), 120), 2.0f);
   c.FillCircle(960, 150, 34, Hex(0xfffbe8));
   c.RadialGlow(960, 150, 60, WithAlpha(Hex(0xffffff), 160), 1.0f);
-  Clouds(c, 7, 0, 1200, 30, 300, 140, 280, 11, CloudRamp(0.0f), true);
-  Clouds(c, 8, 0, 1200, 250, 560, 70, 180, 12, CloudRamp(0.25f), true);
+  Clouds(c, 7, 0, 1200, 30, 300, 140, 280, 11, scenery::CloudRamp(0.0f), true);
+  Clouds(c, 8, 0, 1200, 250, 560, 70, 180, 12, scenery::CloudRamp(0.25f), true);
   // Far blue mountains with snow on the high peaks.
   scenery::Ridge(c, 780, 300, 0.005f, 13, Hex(0x7c9ad0), Hex(0xb4cbee), Hex(0x7490c6), 120);
   for (int x = 0; x < c.w(); ++x) {
@@ -461,18 +450,18 @@ void DrawSky(ArtOutput& out) {
     c.ThickLine(60, -40, 60 + ex, -40 + ey, 30.0f + i * 4, WithAlpha(Hex(0xffffff), 18));
   }
   c.RadialGlow(60, -40, 300, WithAlpha(Hex(0xfffff0), 150), 1.8f);
-  Clouds(c, 8, 0, 1080, 40, 260, 90, 200, 61, CloudRamp(0.0f), true);
+  Clouds(c, 8, 0, 1080, 40, 260, 90, 200, 61, scenery::CloudRamp(0.0f), true);
   FloatingIsland(c, 180, 300, 90, 62);
   FloatingIsland(c, 760, 230, 120, 63);
   FloatingIsland(c, 560, 360, 60, 64);
-  Clouds(c, 10, 0, 1080, 400, 520, 120, 260, 65, CloudRamp(0.2f), true);
+  Clouds(c, 10, 0, 1080, 400, 520, 120, 260, 65, scenery::CloudRamp(0.2f), true);
   // A sea of clouds below.
   art::Rng rng(66);
   for (int row = 0; row < 3; ++row) {
     for (int x = -100; x < c.w() + 100; x += 120 + rng.Int(80)) {
       const int w = 200 + rng.Int(140);
       scenery::PuffyCloud(c, x - w / 2, 560 + row * 70 + rng.Int(30), w, 110 + row * 10,
-                          uint32_t(67 + row * 100 + x), CloudRamp(0.3f * row), true);
+                          uint32_t(67 + row * 100 + x), scenery::CloudRamp(0.3f * row), true);
     }
   }
   LiftBlacks(c);

@@ -87,16 +87,6 @@ void StandingLamp(Canvas& c, int x, int y) {
   c.Outline(x, y, 20, 20, stone[0]);
 }
 
-Ramp LightCloudRamp() {
-  Ramp r;
-  r.c[0] = Hex(0x8098c0);
-  r.c[1] = Hex(0xb8c8e8);
-  r.c[2] = Hex(0xdce8f8);
-  r.c[3] = Hex(0xf2f8ff);
-  r.c[4] = Hex(0xffffff);
-  return r;
-}
-
 void DrawLampsAndClouds(ArtOutput& out) {
   Canvas c = SizedCanvas(kStageSheetSizes, "gsx/sou.png");
   HangingLamp(c, 0, 0);
@@ -107,7 +97,8 @@ void DrawLampsAndClouds(ArtOutput& out) {
   for (int i = 0; i < 4; ++i) {
     const auto& k = kClouds[i];
     Canvas t(k[2], k[3]);
-    scenery::PuffyCloud(t, 2, 2, k[2] - 4, k[3] - 4, 100u + uint32_t(i), LightCloudRamp(), true);
+    scenery::PuffyCloud(t, 2, 2, k[2] - 4, k[3] - 4, 100u + uint32_t(i), scenery::CloudRamp(0.0f),
+                        true);
     // Slightly see-through: the clouds pass over the player.
     for (int y = 0; y < t.h(); ++y) {
       for (int x = 0; x < t.w(); ++x) {
