@@ -1,5 +1,7 @@
 #include "platform/archive.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -155,16 +157,13 @@ bool ArchiveReader::OpenFile(const std::string& path, std::string_view key) {
   Close();
   file_ = std::fopen(path.c_str(), "rb");
   if (!file_) return false;
-  if (std::fseek(file_, 0, SEEK_END) != 0) {
+  // Only a regular file has a size worth checking offsets against.
+  struct stat st;
+  if (fstat(fileno(file_), &st) != 0 || !S_ISREG(st.st_mode)) {
     Close();
     return false;
   }
-  const long size = std::ftell(file_);
-  if (size < 0) {
-    Close();
-    return false;
-  }
-  fileSize_ = static_cast<uint64_t>(size);
+  fileSize_ = static_cast<uint64_t>(st.st_size);
   key_ = key;
   open_ = ParseIndex();
   if (!open_) Close();
