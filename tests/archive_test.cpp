@@ -181,14 +181,15 @@ class AssetFilesTest : public ::testing::Test {
                               kTestKey, archive));
     Write(root_ / "assets" / "gsx.akn", archive);
     Write(root_ / "outside.txt", Bytes("secret"));
+    savedFolder_ = AssetFolder();
     SetAssetFolder((root_ / "assets").c_str());
     EnableArchives(true);
     SetArchiveExtension("akn");
     SetArchiveKey(kTestKey);
   }
   void TearDown() override {
-    EnableArchives(false);
-    SetAssetFolder(".");
+    EnableArchives(false);  // as at program start
+    SetAssetFolder(savedFolder_.c_str());
     fs::remove_all(root_);
   }
   static void Write(const fs::path& path, const std::vector<uint8_t>& bytes) {
@@ -202,6 +203,7 @@ class AssetFilesTest : public ::testing::Test {
     return {out.begin(), out.end()};
   }
   fs::path root_;
+  std::string savedFolder_;
 };
 
 TEST_F(AssetFilesTest, LooseFileWinsOverArchive) {

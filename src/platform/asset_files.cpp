@@ -94,6 +94,8 @@ void SetAssetFolder(const char* dir) {
   ForgetArchives();
 }
 
+const char* AssetFolder() { return Source().folder.c_str(); }
+
 void EnableArchives(bool enabled) {
   Source().archivesEnabled = enabled;
   ForgetArchives();

@@ -11,6 +11,7 @@
 
 // The folder asset paths are relative to ("." until set).
 void SetAssetFolder(const char* dir);
+const char* AssetFolder();
 
 // false for a null, empty or absolute path or one with a ".." component:
 // asset paths never leave the asset folder.
