@@ -51,29 +51,27 @@ std::vector<uint8_t> PngBytes(int w, int h, uint32_t color) {
 std::vector<uint8_t> WavBytes(int frames) {
   const uint32_t rate = 6000, samples = rate * static_cast<uint32_t>(frames) / 60;
   const uint32_t dataSize = samples * 2;
-  std::vector<uint8_t> b;
-  auto put32 = [&](uint32_t v) {
-    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  std::vector<uint8_t> b(44 + dataSize, 0);
+  size_t at = 0;
+  auto put = [&](uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) b[at++] = static_cast<uint8_t>(v >> (8 * i));
   };
-  auto put16 = [&](uint16_t v) {
-    b.push_back(static_cast<uint8_t>(v));
-    b.push_back(static_cast<uint8_t>(v >> 8));
+  auto tag = [&](const char* t) {
+    for (int i = 0; i < 4; ++i) b[at++] = static_cast<uint8_t>(t[i]);
   };
-  auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };
   tag("RIFF");
-  put32(36 + dataSize);
+  put(36 + dataSize, 4);
   tag("WAVE");
   tag("fmt ");
-  put32(16);
-  put16(1);
-  put16(1);
-  put32(rate);
-  put32(rate * 2);
-  put16(2);
-  put16(16);
+  put(16, 4);
+  put(1, 2);  // PCM
+  put(1, 2);  // mono
+  put(rate, 4);
+  put(rate * 2, 4);
+  put(2, 2);
+  put(16, 2);
   tag("data");
-  put32(dataSize);
-  b.resize(b.size() + dataSize, 0);
+  put(dataSize, 4);
   return b;
 }
 
