@@ -8,6 +8,7 @@
 #include "generator.h"
 #include "scenery.h"
 #include "stage_layout.h"
+#include "stage_style.h"
 
 namespace stage_art {
 namespace {
