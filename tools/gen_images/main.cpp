@@ -182,6 +182,13 @@ int main(int argc, char** argv) {
                                          const RegisteredGenerator& b) {
     return std::strcmp(a.name, b.name) < 0;
   });
+  for (const std::string& name : only) {
+    if (std::none_of(jobs.begin(), jobs.end(),
+                     [&](const RegisteredGenerator& g) { return name == g.name; })) {
+      std::fprintf(stderr, "tovanic-gen-images: no generator named %s\n", name.c_str());
+      return 2;
+    }
+  }
   if (!only.empty()) {
     std::erase_if(jobs, [&](const RegisteredGenerator& g) {
       return std::find(only.begin(), only.end(), g.name) == only.end();
