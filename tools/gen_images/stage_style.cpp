@@ -329,10 +329,13 @@ void PaintCloud(Canvas& c, int x, int y, int w, int h, const Ramp& r, uint32_t s
         }
       }
       if (best < 1e8f) {
+        // The upper rim of each puff stands out against the one behind it;
+        // its lower half falls into shade.
         const float d = std::sqrt(bdx * bdx + bdy * bdy);
-        if (d > 4.8f && bdy > 0) v = r[1];
-        else if (d > 3.6f && bdy > 0) v = r[2];
-        else if (bdx + bdy < -3.5f) v = r[4];
+        if (d > 5.0f && bdy < 0) v = r[1];
+        else if (d > 3.8f && bdy < 0) v = r[4];
+        else if (bdy > 3.0f) v = Mix(r[2], r[1], 0.35f);
+        else if (bdy > 1.0f) v = r[2];
       }
       c.Put(x + xx, y + yy, v);
     }
