@@ -95,22 +95,33 @@ void Body(Img& im, Who who, const Look& l, float cx, float cy, float s, float bo
   if (l.hasCape)
     Polygon(im, {cx - 0.6f * s, sh - 0.05f * s, cx - 2.1f * s, sh + 0.7f * s, cx - 2.4f * s, bottom, cx + 2.4f * s, bottom,
                  cx + 2.1f * s, sh + 0.7f * s, cx + 0.6f * s, sh - 0.05f * s}, Dark(l.cape, 0.1f));
-  Pts torso = {cx - 0.34f * s, sh - 0.1f * s, cx - 1.45f * s, sh + 0.35f * s, cx - 1.85f * s, sh + 1.1f * s,
-               cx - 1.95f * s, bottom, cx + 1.95f * s, bottom, cx + 1.85f * s, sh + 1.1f * s, cx + 1.45f * s, sh + 0.35f * s,
+  Pts torso = {cx - 0.34f * s, sh - 0.1f * s, cx - 1.25f * s, sh + 0.3f * s, cx - 1.6f * s, sh + 1.0f * s,
+               cx - 1.75f * s, bottom, cx + 1.75f * s, bottom, cx + 1.6f * s, sh + 1.0f * s, cx + 1.25f * s, sh + 0.3f * s,
                cx + 0.34f * s, sh - 0.1f * s};
   Polygon(im, torso, l.outfit);
-  // Soft shading on the sides.
-  Polygon(im, {cx - 1.45f * s, sh + 0.35f * s, cx - 1.85f * s, sh + 1.1f * s, cx - 1.95f * s, bottom, cx - 1.4f * s, bottom,
-               cx - 1.3f * s, sh + 0.8f * s}, Dark(l.outfit, 0.15f));
-  Polygon(im, {cx + 1.45f * s, sh + 0.35f * s, cx + 1.85f * s, sh + 1.1f * s, cx + 1.95f * s, bottom, cx + 1.4f * s, bottom,
-               cx + 1.3f * s, sh + 0.8f * s}, Dark(l.outfit, 0.15f));
+  // Soft shading on the sides and a few folds.
+  Polygon(im, {cx - 1.25f * s, sh + 0.3f * s, cx - 1.6f * s, sh + 1.0f * s, cx - 1.75f * s, bottom, cx - 1.3f * s, bottom,
+               cx - 1.15f * s, sh + 0.8f * s}, Dark(l.outfit, 0.15f));
+  Polygon(im, {cx + 1.25f * s, sh + 0.3f * s, cx + 1.6f * s, sh + 1.0f * s, cx + 1.75f * s, bottom, cx + 1.3f * s, bottom,
+               cx + 1.15f * s, sh + 0.8f * s}, Dark(l.outfit, 0.15f));
+  for (int sd = -1; sd <= 1; sd += 2) {
+    Line(im, cx + sd * 1.0f * s, sh + 0.9f * s, cx + sd * 1.1f * s, bottom, 0.03f * s, Dark(l.outfit, 0.2f));
+    Line(im, cx + sd * 0.7f * s, sh + 1.6f * s, cx + sd * 0.75f * s, bottom, 0.025f * s, Dark(l.outfit, 0.12f));
+  }
   switch (who) {
-    case Who::Hostri:  // white kimono with crossed collar, red under-collar, red hakama below
-      Polygon(im, {cx - 0.5f * s, sh - 0.15f * s, cx + 0.05f * s, sh + 1.2f * s, cx + 0.3f * s, sh + 1.0f * s, cx - 0.25f * s, sh - 0.2f * s}, l.trim);
-      Polygon(im, {cx + 0.5f * s, sh - 0.15f * s, cx - 0.1f * s, sh + 1.3f * s, cx - 0.35f * s, sh + 1.1f * s, cx + 0.25f * s, sh - 0.2f * s}, Rgb(250, 250, 255));
-      Line(im, cx + 0.5f * s, sh - 0.15f * s, cx - 0.1f * s, sh + 1.3f * s, 0.04f * s, Rgb(180, 180, 200));
-      if (sh + 2.4f * s < bottom) FillRect(im, cx - 1.95f * s, sh + 2.4f * s, 3.9f * s, bottom - sh - 2.4f * s, l.outfit2);
+    case Who::Hostri: {  // white kimono with a red under-collar, red hakama below
+      Polygon(im, {cx - 0.3f * s, sh - 0.12f * s, cx, sh + 0.62f * s, cx + 0.3f * s, sh - 0.12f * s}, l.skin);
+      Line(im, cx - 0.33f * s, sh - 0.1f * s, cx + 0.02f * s, sh + 0.66f * s, 0.09f * s, l.trim);
+      Line(im, cx + 0.33f * s, sh - 0.1f * s, cx - 0.02f * s, sh + 0.66f * s, 0.09f * s, l.trim);
+      Col fold = Rgb(190, 190, 210);
+      Line(im, cx - 0.52f * s, sh - 0.08f * s, cx + 0.1f * s, sh + 1.05f * s, 0.035f * s, fold);
+      Line(im, cx + 0.52f * s, sh - 0.08f * s, cx + 0.04f * s, sh + 0.85f * s, 0.035f * s, fold);
+      if (sh + 2.2f * s < bottom) {
+        FillRect(im, cx - 1.75f * s, sh + 2.2f * s, 3.5f * s, bottom - sh - 2.2f * s, l.outfit2);
+        FillRect(im, cx - 1.75f * s, sh + 2.2f * s, 3.5f * s, 0.08f * s, Dark(l.outfit2, 0.3f));
+      }
       break;
+    }
     case Who::Heroine: {  // blue robe with gold trim and a red clasp for the cape
       Polygon(im, {cx - 0.34f * s, sh - 0.1f * s, cx, sh + 0.7f * s, cx + 0.34f * s, sh - 0.1f * s}, l.skin);
       Line(im, cx - 0.36f * s, sh - 0.08f * s, cx, sh + 0.74f * s, 0.07f * s, l.trim);
@@ -221,6 +232,10 @@ void Bangs(Img& im, Who who, const Look& l, float cx, float cy, float s) {
     for (int sd = -1; sd <= 1; sd += 2)
       Polygon(im, {cx + sd * 0.95f * s, cy - 0.4f * s, cx + sd * 0.7f * s, cy - 0.1f * s, cx + sd * 0.72f * s, cy + 1.0f * s,
                    cx + sd * 0.95f * s, cy + 1.3f * s, cx + sd * 1.08f * s, cy + 0.3f * s}, h);
+    for (int i = 0; i < 6; ++i) {  // strands in the fringe
+      float x = cx - 0.6f * s + i * 0.24f * s;
+      Line(im, x, cy - 0.55f * s, x + 0.03f * s, cy - 0.12f * s, 0.025f * s, Dark(h, 0.35f));
+    }
   } else {
     int n = l.style == 2 ? 6 : 7;
     for (int i = 0; i < n; ++i) {
@@ -244,10 +259,12 @@ void Bangs(Img& im, Who who, const Look& l, float cx, float cy, float s) {
   }
   for (int i = 16; i >= 0; --i) {
     float a = 3.6f + i * 0.14f;
-    arc.push_back(cx + 0.7f * s * std::cos(a));
-    arc.push_back(cy - 0.3f * s + 0.55f * s * std::sin(a));
+    arc.push_back(cx + 0.74f * s * std::cos(a));
+    arc.push_back(cy - 0.31f * s + 0.59f * s * std::sin(a));
   }
-  Polygon(im, arc, Light(h, 0.45f));
+  Col shine = Light(h, 0.5f);
+  shine.a = 0.45f;
+  Polygon(im, arc, shine);
   // Accessories.
   switch (who) {
     case Who::Heroine:  // red ribbon

@@ -169,7 +169,7 @@ void WorldIcon(Img& im, int k, float x, float y) {
 void DrawEtc1(ArtOutput& out) {
   Img im(800, 600);
   // The adviser's message box (0, 0, 800, 215), seen from y 400 of the screen.
-  Panel(im, 14, 44, 772, 168, Rgb(250, 246, 236, 0.93f), Rgb(226, 220, 206, 0.93f), Rgb(180, 60, 70), 14);
+  Panel(im, 14, 44, 772, 168, Rgb(250, 246, 236), Rgb(226, 220, 206), Rgb(180, 60, 70), 14);
   RoundRect(im, 40, 28, 130, 32, 10, Rgb(180, 40, 55));
   RoundFrame(im, 40, 28, 130, 32, 10, 1.5f, Rgb(255, 220, 200));
   TextIn(im, "ホストリ", 40, 28, 130, 32, SmallText(18));

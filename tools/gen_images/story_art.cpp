@@ -199,14 +199,14 @@ void DrawPortraits(ArtOutput& out) {
     CopyRect(h, base, 0, 0, 435, 610, 0, 0);
     const float close[5] = {0.f, 0.35f, 0.7f, 0.9f, 1.f};
     for (int k = 0; k < 5; ++k) {
-      Img f(435, 610);
+      Img f(435, 290);  // the crop lies above the body's lower part, which needs no redraw
       BustPose pose;
       pose.eyeClose = close[k];
       DrawBust(f, Who::Hostri, 196, 112, 100, pose);
       CopyRect(h, f, 78, 0, 280, 280, 520, 280 * k);
     }
     for (int m = 0; m < 4; ++m) {
-      Img f(435, 610);
+      Img f(435, 290);
       BustPose pose;
       pose.mouth = m;
       DrawBust(f, Who::Hostri, 196, 112, 100, pose);

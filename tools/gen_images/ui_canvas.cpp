@@ -254,10 +254,19 @@ void MaskPolygon(Mask& m, const std::vector<float>& xy, float value) {
 
 Mask Dilate(const Mask& m, int r) {
   Mask o(m.w, m.h);
+  // Only the area around covered pixels can change.
+  int x0 = m.w, y0 = m.h, x1 = -1, y1 = -1;
   for (int y = 0; y < m.h; ++y)
-    for (int x = 0; x < m.w; ++x) {
-      float best = 0;
-      for (int dy = -r; dy <= r; ++dy)
+    for (int x = 0; x < m.w; ++x)
+      if (m.v[static_cast<size_t>(y) * m.w + x] > 0) {
+        x0 = std::min(x0, x); x1 = std::max(x1, x); y0 = std::min(y0, y); y1 = std::max(y1, y);
+      }
+  if (x1 < 0) return o;
+  x0 = std::max(0, x0 - r); y0 = std::max(0, y0 - r); x1 = std::min(m.w - 1, x1 + r); y1 = std::min(m.h - 1, y1 + r);
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) {
+      float best = m.get(x, y);
+      for (int dy = -r; dy <= r && best < 1; ++dy)
         for (int dx = -r; dx <= r; ++dx) {
           float dd = std::sqrt(float(dx * dx + dy * dy));
           if (dd > r + 0.5f) continue;
@@ -457,7 +466,10 @@ art::Canvas ToCanvas(const Img& im) {
 
 }  // namespace uiart
 
+#include <cstdlib>
+
 #include "generator.h"
+#include "ui_rects.h"
 
 namespace uiart {
 TextStyle PlainText(int size) {
@@ -505,4 +517,14 @@ void MenuPanel(Img& im, float x, float y, float w, float h, float radius) {
 }
 }  // namespace uiart
 
-void SaveUi(ArtOutput& out, const char* path, const uiart::Img& im) { out.Save(path, uiart::ToCanvas(im)); }
+void SaveUi(ArtOutput& out, const char* path, const uiart::Img& im) {
+  for (const auto& r : uiart::kReadRects) {
+    if (std::strcmp(r.path, path) != 0) continue;
+    if (r.x < 0 || r.y < 0 || r.x + r.w > im.w || r.y + r.h > im.h) {
+      std::fprintf(stderr, "tovanic-gen-images: %s: the rectangle (%d, %d, %d, %d) that the game reads leaves the %d x %d picture\n",
+                   path, r.x, r.y, r.w, r.h, im.w, im.h);
+      std::exit(1);
+    }
+  }
+  out.Save(path, uiart::ToCanvas(im));
+}
