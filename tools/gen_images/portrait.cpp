@@ -297,9 +297,9 @@ void Bangs(Img& im, Who who, const Look& l, float cx, float cy, float s) {
 
 }  // namespace
 
-void DrawBust(Img& im, Who who, float cx, float cy, float s, const BustPose& pose) {
+void DrawBust(Img& im, Who who, float cx, float cy, float s, const BustPose& pose, float bottom) {
   Look l = LookOf(who);
-  float bottom = (float)im.h;
+  if (bottom <= 0) bottom = (float)im.h;
   Img layer(im.w, im.h);
   BackHair(layer, l, cx, cy, s, bottom);
   Body(layer, who, l, cx, cy, s, bottom);

@@ -16,7 +16,8 @@ struct BustPose {
 
 // Draws the bust with the head centred at (cx, cy); s is the head's radius.
 // The body reaches down to the bottom of the picture.
-void DrawBust(Img& im, Who who, float cx, float cy, float s, const BustPose& pose = {});
+// bottom is where the body ends (the picture's bottom when 0).
+void DrawBust(Img& im, Who who, float cx, float cy, float s, const BustPose& pose = {}, float bottom = 0);
 // A head-and-shoulders icon of w x h.
 Img BustIcon(Who who, int w, int h);
 

@@ -202,14 +202,14 @@ void DrawPortraits(ArtOutput& out) {
       Img f(435, 290);  // the crop lies above the body's lower part, which needs no redraw
       BustPose pose;
       pose.eyeClose = close[k];
-      DrawBust(f, Who::Hostri, 196, 112, 100, pose);
+      DrawBust(f, Who::Hostri, 196, 112, 100, pose, 610);
       CopyRect(h, f, 78, 0, 280, 280, 520, 280 * k);
     }
     for (int m = 0; m < 4; ++m) {
       Img f(435, 290);
       BustPose pose;
       pose.mouth = m;
-      DrawBust(f, Who::Hostri, 196, 112, 100, pose);
+      DrawBust(f, Who::Hostri, 196, 112, 100, pose, 610);
       CopyRect(h, f, 185, 166, 22, 16, 498, 16 * m);
     }
   }
