@@ -218,7 +218,6 @@ void DrawName(ArtOutput& out) {
   Panel(im, 250, 353, 300, 52, Rgb(210, 150, 50, 0.95f), Rgb(110, 55, 0, 0.95f), Rgb(255, 230, 150), 14);
   // Name panel (0, 488, 405, 58).
   MenuPanel(im, 2, 490, 401, 54, 10);
-  TextLeft(im, "名前", 12, 492, 20, SmallText(12));
   // Glyphs: 0..25 letters on row y 574, 26.. on row y 548.
   auto glyph = [&](int g, const std::string& s, TextStyle st) {
     int gx = g < 26 ? 26 * g : 26 * (g - 26), gy = g < 26 ? 574 : 548;
@@ -286,10 +285,12 @@ void DrawStageType(ArtOutput& out) {
   RoundRect(im, 2, 4, 220, 50, 10, Rgb(20, 20, 60, 0.9f));
   RoundFrame(im, 2, 4, 220, 50, 10, 1.5f, Rgb(232, 196, 110));
   TextIn(im, "ステージタイプ", 2, 4, 220, 50, GoldText(22));
+  // Each panel lies inside both the editor page's rectangle and the stage card's.
   const int ox[4] = {120, 454, 120, 454}, oy[4] = {75, 75, 300, 300};
+  const int pw[4] = {222, 221, 222, 221}, ph[4] = {174, 174, 171, 171};
   for (int t = 0; t < 4; ++t) {
     float x = ox[t], y = oy[t];
-    Panel(im, x, y, 225, 171, Rgb(40, 44, 110), Rgb(14, 14, 48), Rgb(232, 196, 110), 10);
+    Panel(im, x, y, pw[t] - 2, ph[t] - 3, Rgb(40, 44, 110), Rgb(14, 14, 48), Rgb(232, 196, 110), 10);
     float mx = x + 18, my = y + 17;  // map window 200 x 150
     FillRect(im, mx, my, 200, 150, Rgb(10, 12, 30));
     for (int i = 0; i <= 8; ++i) FillRect(im, mx + 25 * i - (i == 8), my, 1, 150, Rgb(40, 44, 80));

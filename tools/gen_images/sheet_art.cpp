@@ -146,7 +146,9 @@ void DrawEf(ArtOutput& out) {
 }
 
 // A world icon: a small scene in a rounded frame with the world's number.
-void WorldIcon(Img& im, int k, float x, float y) {
+void WorldIcon(Img& out, int k, float ox, float oy) {
+  Img im(70, 65);
+  const float x = 0, y = 0;
   const Col skyT[6] = {Rgb(120, 190, 255), Rgb(90, 170, 240), Rgb(255, 150, 80), Rgb(20, 24, 70), Rgb(255, 190, 210), Rgb(60, 20, 90)};
   const Col skyB[6] = {Rgb(200, 240, 255), Rgb(220, 240, 255), Rgb(255, 220, 150), Rgb(60, 60, 130), Rgb(255, 235, 240), Rgb(140, 60, 160)};
   const Col ground[6] = {Rgb(90, 170, 80), Rgb(240, 250, 255), Rgb(150, 100, 70), Rgb(60, 70, 110), Rgb(200, 130, 160), Rgb(90, 60, 130)};
@@ -161,9 +163,15 @@ void WorldIcon(Img& im, int k, float x, float y) {
     default: Ring(im, x + 35, y + 30, 14, 2, Rgb(230, 180, 255)); Sparkle(im, x + 35, y + 30, 8, Rgb(255, 230, 255)); break;
   }
   if (k != 4 && k != 5) FillRect(im, gx, gy + 8, 64, 10, ground[k]);
+  // Clip the scene to the rounded frame.
+  Img clip(70, 65);
+  RoundRect(clip, 3, 3, 64, 59, 8, Rgb(255, 255, 255));
+  for (int j = 0; j < 65; ++j)
+    for (int i = 0; i < 70; ++i) im.at(i, j).a *= clip.at(i, j).a;
   RoundFrame(im, x + 3, y + 3, 64, 59, 8, 2, Rgb(232, 196, 110));
   Ellipse(im, x + 14, y + 50, 9, 9, Rgb(20, 20, 50, 0.9f));
   TextIn(im, std::to_string(k + 1), (int)x + 5, (int)y + 41, 18, 18, SmallText(14));
+  Blit(out, im, (int)ox, (int)oy);
 }
 
 void DrawEtc1(ArtOutput& out) {
