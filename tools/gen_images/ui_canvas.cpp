@@ -517,7 +517,8 @@ void MenuPanel(Img& im, float x, float y, float w, float h, float radius) {
 }
 }  // namespace uiart
 
-void SaveUi(ArtOutput& out, const char* path, const uiart::Img& im) {
+namespace uiart {
+void SaveUi(ArtOutput& out, const char* path, const Img& im) {
   for (const auto& r : uiart::kReadRects) {
     if (std::strcmp(r.path, path) != 0) continue;
     if (r.x < 0 || r.y < 0 || r.x + r.w > im.w || r.y + r.h > im.h) {
@@ -528,3 +529,4 @@ void SaveUi(ArtOutput& out, const char* path, const uiart::Img& im) {
   }
   out.Save(path, uiart::ToCanvas(im));
 }
+}  // namespace uiart

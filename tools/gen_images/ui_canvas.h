@@ -116,8 +116,10 @@ TextStyle GoldText(int size);    // highlighted: gold with a warm glow
 TextStyle DimText(int size);     // unavailable
 TextStyle SmallText(int size);   // small captions: white, thin outline
 void MenuPanel(Img& im, float x, float y, float w, float h, float radius = 10);
-// Draws the picture into the output under its asset path.
 }  // namespace uiart
 
 class ArtOutput;
-void SaveUi(ArtOutput& out, const char* path, const uiart::Img& im);
+namespace uiart {
+// Saves the picture under its asset path after checking the rectangles the game reads from it.
+void SaveUi(ArtOutput& out, const char* path, const Img& im);
+}  // namespace uiart
