@@ -244,12 +244,14 @@ void DrawName(ArtOutput& out) {
     Polygon(im, p, Rgb(255, 214, 90));
   }
   // Stage card lettering: words cut into the glyph cells at the pitch they are drawn.
-  auto word = [&](const char* s, int size, int left, int width, const int* cells, const int* at, int n, int row) {
+  auto word = [&](const char* s, int size, int left, int width, const int* cells, const int* at, int n, int row,
+                  int spacing = 0) {
     Img tmp(width + 8, 26);
     TextStyle st = PlainText(size);
     st.outlineWidth = 1;
     st.shadow = Rgb(0, 0, 0, 0);
-    int w = TextWidth(s, size, 0, true);
+    st.spacing = spacing;
+    int w = TextWidth(s, size, spacing, true);
     Text(tmp, s, 4 + (width - w) / 2, (26 - size) / 2, st);
     for (int i = 0; i < n; ++i) {
       int from = at[i] - left, to = i + 1 < n ? at[i + 1] - left : width + 8;
@@ -258,7 +260,7 @@ void DrawName(ArtOutput& out) {
   };
   {  // "ステージ" over screen x 300..358.
     const int cells[3] = {494, 520, 546}, at[3] = {300, 318, 336};
-    word("ステージ", 15, 300, 58, cells, at, 3, 548);
+    word("ステージ", 18, 300, 58, cells, at, 3, 548, -3);
   }
   {  // "制限時間" over 270..356.
     const int cells[4] = {676, 702, 728, 754}, at[4] = {270, 290, 310, 330};

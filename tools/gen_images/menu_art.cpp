@@ -12,12 +12,16 @@ namespace {
 
 // The digit strip shared by font1 and font2: digit d centred 25.5 pixels apart
 // from x 376 at y 551, so both the 25-pixel and the 25.5-pixel crops hold it.
+// The digits are condensed: the slot list sets two-digit numbers 12 pixels apart.
 void DigitStrip(Img& im, const TextStyle& st) {
   for (int d = 0; d <= 9; ++d) {
-    int cx = 376 + (51 * d) / 2 + 13;
     std::string s(1, char('0' + d));
+    Img tmp(40, 40);
     int w = TextWidth(s, st.size, 0, st.bold);
-    Text(im, s, cx - w / 2, 551 + (35 - st.size) / 2 - 1, st);
+    Text(tmp, s, (40 - w) / 2, (40 - st.size) / 2 - 1, st);
+    Img thin = Scaled(tmp, 28, 40);
+    int cx = 376 + (51 * d) / 2 + 13;
+    Blit(im, thin, cx - 14, 551 + (35 - 40) / 2);
   }
 }
 
