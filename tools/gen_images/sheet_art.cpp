@@ -62,9 +62,16 @@ void DrawEf(ArtOutput& out) {
     float a = i * 0.785f;
     Sparkle(im, 163.5f + 44 * std::cos(a), 151.5f + 44 * std::sin(a), 5, Rgb(255, 250, 210, 0.9f));
   }
-  // Maker logo (241, 20, 382, 70): drawn on white.
+  // Maker logo (241, 20, 382, 70): drawn on white, centred in its rectangle.
   {
-    float ex = 280, ey = 55;
+    TextStyle st;
+    st.size = 46;
+    st.bold = true;
+    st.top = Rgb(40, 90, 110);
+    st.bottom = Rgb(20, 50, 70);
+    int tw = TextWidth("Harrowfen", st.size, 0, true);
+    float left = 241 + (379 - (62 + 12 + tw)) / 2.f;
+    float ex = left + 31, ey = 55;
     Ellipse(im, ex, ey, 30, 30, Rgb(30, 70, 90));
     Ellipse(im, ex, ey, 26, 26, Rgb(240, 246, 240));
     // A heron standing in the reeds.
@@ -73,17 +80,13 @@ void DrawEf(ArtOutput& out) {
     Ellipse(im, ex + 3, ey - 17, 3.5f, 3, Rgb(30, 70, 90));
     Line(im, ex + 5, ey - 17, ex + 14, ey - 15, 1.6f, Rgb(200, 120, 40));
     for (int i = 0; i < 4; ++i) Line(im, ex - 18 + 9 * i, ey + 22, ex - 20 + 9 * i + 3 * (i % 2), ey + 6 - 3 * i, 1.6f, Rgb(70, 140, 90));
-    TextStyle st;
-    st.size = 44;
-    st.bold = true;
-    st.top = Rgb(40, 90, 110);
-    st.bottom = Rgb(20, 50, 70);
-    Text(im, "Harrowfen", 322, 22, st);
+    int tx = (int)(left + 74);
+    Text(im, "Harrowfen", tx, 20, st);
     TextStyle sub;
     sub.size = 13;
     sub.top = sub.bottom = Rgb(90, 120, 130);
     sub.spacing = 3;
-    Text(im, "ハロウフェン ゲームワークス", 326, 70, sub);
+    Text(im, "ハロウフェン ゲームワークス", tx + 4, 70, sub);
   }
   // Magic shot frames (620, 0 / 80 / 160), 180 x 80, head at (125, 40).
   for (int f = 0; f < 3; ++f) Comet(im, 620 + 125, 80 * f + 40, f);
