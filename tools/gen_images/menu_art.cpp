@@ -55,7 +55,7 @@ const char* kSlotEntries[4] = {"プレイする", "新しく作る", "編集す�
 void DrawFont12(ArtOutput& out) {
   for (int hi = 0; hi < 2; ++hi) {
     Img im(640, 600);
-    TextStyle st = hi ? GoldText(21) : PlainText(21);
+    TextStyle st = hi ? GoldText(20) : PlainText(20);
     // Title menu entries, 45 pixels apart from y 285.
     for (int k = 0; k < 6; ++k) TextLeft(im, kTitleEntries[k], 64, 285 + 45 * k, 50, st);
     // User stage slot menu entries, and their unavailable look in font1.
