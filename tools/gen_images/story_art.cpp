@@ -423,6 +423,7 @@ void EndingPicture(ArtOutput& out, const char* path, Who who, Col skyTop, Col sk
   switch (who) {
     case Who::Dunva:
       Moon(im, 620, 150, 70, Rgb(255, 100, 100));
+      Ellipse(im, 620, 150, 70, 70, Rgb(255, 70, 70, 0.45f));  // the red moon of dunva's nights
       Tower(im, 660, 600, 330, 110, Rgb(40, 24, 60), Rgb(255, 140, 150));
       break;
     case Who::Hostri:
