@@ -92,7 +92,7 @@ void DrawEf(ArtOutput& out) {
   for (int f = 0; f < 3; ++f) Comet(im, 620 + 125, 80 * f + 40, f);
   // Headings over the menu pages.
   TextIn(im, "ユーザーステージ", 252, 141, 242, 56, GoldText(30));
-  TextIn(im, "オプション", 252, 203, 104, 49, GoldText(20));
+  TextFit(im, "オプション", 252, 203, 104, 49, GoldText(28));
   TextIn(im, "キー設定", 255, 264, 145, 49, GoldText(28));
   TextIn(im, "読み込み中…", 291, 335, 188, 46, PlainText(24));
   // Shock wave (0 / 68 / 136, 385), 70 x 108: a rising crescent of light.

@@ -401,6 +401,19 @@ void TextIn(Img& im, const std::string& s, int x, int y, int w, int h, const Tex
   Text(im, s, x + (w - tw) / 2, y + (h - st.size) / 2, st);
 }
 
+void TextFit(Img& im, const std::string& s, int x, int y, int w, int h, const TextStyle& st) {
+  int pad = std::max({4, st.outlineWidth + 2, st.glowRadius * 2 + 2});
+  int tw = TextWidth(s, st.size, st.spacing, st.bold);
+  if (tw + 2 * pad <= w) {
+    TextIn(im, s, x, y, w, h, st);
+    return;
+  }
+  Img tmp(tw + 2 * pad, h);
+  Text(tmp, s, pad, (h - st.size) / 2, st);
+  Img fit = Scaled(tmp, w, h);
+  Blit(im, fit, x, y);
+}
+
 void TextLeft(Img& im, const std::string& s, int x, int y, int h, const TextStyle& st) {
   Text(im, s, x, y + (h - st.size) / 2, st);
 }

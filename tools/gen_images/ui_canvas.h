@@ -94,6 +94,8 @@ struct TextStyle {
 void Text(Img& im, const std::string& s, int x, int y, const TextStyle& st);
 // Draws text centred in the rectangle (x, y, w, h).
 void TextIn(Img& im, const std::string& s, int x, int y, int w, int h, const TextStyle& st);
+// Centred in (x, y, w, h), squeezed horizontally when wider than the rectangle.
+void TextFit(Img& im, const std::string& s, int x, int y, int w, int h, const TextStyle& st);
 // Left-aligned, vertically centred in (x, y, w, h).
 void TextLeft(Img& im, const std::string& s, int x, int y, int h, const TextStyle& st);
 
