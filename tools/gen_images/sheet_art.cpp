@@ -152,20 +152,54 @@ void DrawEf(ArtOutput& out) {
 void WorldIcon(Img& out, int k, float ox, float oy) {
   Img im(70, 65);
   const float x = 0, y = 0;
-  const Col skyT[6] = {Rgb(120, 190, 255), Rgb(90, 170, 240), Rgb(255, 150, 80), Rgb(20, 24, 70), Rgb(255, 190, 210), Rgb(60, 20, 90)};
-  const Col skyB[6] = {Rgb(200, 240, 255), Rgb(220, 240, 255), Rgb(255, 220, 150), Rgb(60, 60, 130), Rgb(255, 235, 240), Rgb(140, 60, 160)};
-  const Col ground[6] = {Rgb(90, 170, 80), Rgb(240, 250, 255), Rgb(150, 100, 70), Rgb(60, 70, 110), Rgb(200, 130, 160), Rgb(90, 60, 130)};
+  // Meadow, forest, cave, night castle, ruins, sky.
+  const Col skyT[6] = {Rgb(110, 180, 250), Rgb(90, 140, 110), Rgb(60, 50, 80), Rgb(20, 24, 70), Rgb(250, 200, 170), Rgb(120, 190, 255)};
+  const Col skyB[6] = {Rgb(200, 240, 255), Rgb(170, 210, 160), Rgb(110, 100, 140), Rgb(60, 60, 130), Rgb(255, 235, 215), Rgb(230, 245, 255)};
   RoundRectGrad(im, x + 3, y + 3, 64, 59, 8, skyT[k], skyB[k]);
-  float gx = x + 3, gy = y + 44;
   switch (k) {
-    case 0: Ellipse(im, x + 20, gy + 6, 26, 12, ground[k]); Ellipse(im, x + 52, gy + 8, 24, 12, Mix(ground[k], Rgb(0, 0, 0), 0.15f)); break;
-    case 1: for (int i = 0; i < 3; ++i) Ellipse(im, x + 14 + 20 * i, gy + 6 - 3 * (i % 2), 13, 8, ground[k]); break;
-    case 2: FillRect(im, x + 20, y + 16, 30, 30, Rgb(120, 70, 60)); for (int i = 0; i < 4; ++i) FillRect(im, x + 20 + 8 * i, y + 12, 5, 5, Rgb(120, 70, 60)); break;
-    case 3: Ellipse(im, x + 46, y + 18, 9, 9, Rgb(255, 250, 210)); Ellipse(im, x + 50, y + 15, 8, 8, skyT[k]); break;
-    case 4: for (int i = 0; i < 5; ++i) Petal(im, x + 12 + 11 * i, y + 14 + 8 * (i % 3), i * 0.7f, Rgb(255, 150, 190)); break;
-    default: Ring(im, x + 35, y + 30, 14, 2, Rgb(230, 180, 255)); Sparkle(im, x + 35, y + 30, 8, Rgb(255, 230, 255)); break;
+    case 0:
+      Ellipse(im, x + 20, y + 54, 30, 14, Rgb(88, 192, 64));
+      Ellipse(im, x + 54, y + 56, 28, 14, Rgb(70, 160, 50));
+      FillRect(im, x, y + 56, 70, 9, Rgb(154, 100, 56));
+      break;
+    case 1:
+      for (int i = 0; i < 4; ++i) {
+        float tx = x + 12 + 16 * i, ty = y + 14 + 6 * (i % 2);
+        FillRect(im, tx - 2, ty + 30, 4, 12, Rgb(120, 82, 50));
+        Polygon(im, {tx, ty, tx + 11, ty + 32, tx - 11, ty + 32}, i % 2 ? Rgb(40, 110, 50) : Rgb(60, 154, 64));
+      }
+      FillRect(im, x, y + 54, 70, 11, Rgb(106, 74, 52));
+      break;
+    case 2:
+      Polygon(im, {x, y, x + 70, y, x + 60, y + 14, x + 44, y + 8, x + 30, y + 18, x + 14, y + 10, x, y + 16}, Rgb(92, 84, 112));
+      FillRect(im, x, y + 52, 70, 13, Rgb(92, 84, 112));
+      for (int i = 0; i < 3; ++i) {
+        float cx = x + 18 + 17 * i, h = 14 + 6 * (i % 2);
+        Polygon(im, {cx - 5, y + 53, cx, y + 53 - h, cx + 5, y + 53}, Rgb(136, 88, 192));
+        Polygon(im, {cx - 1, y + 53, cx, y + 53 - h + 3, cx + 2, y + 53}, Rgb(200, 170, 255));
+      }
+      break;
+    case 3:
+      Ellipse(im, x + 50, y + 17, 9, 9, Rgb(255, 250, 210));
+      FillRect(im, x + 12, y + 34, 40, 22, Rgb(70, 80, 122));
+      FillRect(im, x + 24, y + 22, 16, 14, Rgb(70, 80, 122));
+      for (int i = 0; i < 5; ++i) FillRect(im, x + 12 + 9 * i, y + 30, 5, 5, Rgb(70, 80, 122));
+      RoundRect(im, x + 29, y + 26, 5, 7, 2, Rgb(240, 200, 80));
+      FillRect(im, x, y + 55, 70, 10, Rgb(40, 46, 80));
+      break;
+    case 4:
+      for (int i = 0; i < 3; ++i) FillRect(im, x + 12 + 20 * i, y + 22 + 6 * (i % 2), 9, 34, Rgb(212, 204, 188));
+      FillRect(im, x + 8, y + 18, 30, 6, Rgb(192, 154, 100));
+      FillRect(im, x, y + 55, 70, 10, Rgb(180, 138, 90));
+      for (int i = 0; i < 6; ++i) Ellipse(im, x + 10 + 10 * i, y + 10 + 7 * (i % 3), 3, 2, Rgb(248, 144, 184));
+      break;
+    default:
+      for (int i = 0; i < 4; ++i) Ellipse(im, x + 12 + 16 * i, y + 50 - 4 * (i % 2), 14, 9, Rgb(255, 255, 255));
+      FillRect(im, x + 26, y + 18, 18, 26, Rgb(220, 220, 236));
+      Polygon(im, {x + 22, y + 18, x + 35, y + 8, x + 48, y + 18}, Rgb(216, 176, 88));
+      Sparkle(im, x + 54, y + 14, 6, Rgb(255, 244, 160));
+      break;
   }
-  if (k != 4 && k != 5) FillRect(im, gx, gy + 8, 64, 10, ground[k]);
   // Clip the scene to the rounded frame.
   Img clip(70, 65);
   RoundRect(clip, 3, 3, 64, 59, 8, Rgb(255, 255, 255));
