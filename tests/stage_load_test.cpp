@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <random>
 
 #include "app/game_state.h"
@@ -8,6 +9,7 @@
 #include "stage/stage_format.h"
 #include "stage/stage_load.h"
 #include "stage/stage_objects.h"
+#include "stage_text.h"
 
 namespace {
 
@@ -257,6 +259,43 @@ TEST_F(StageLoadTest, HeroineItemsForOtherCharacters) {
   G.play.CurrentCharacter = 0;
   LoadMain(s);
   EXPECT_EQ(LiveObjects(), kStageObjectCapacity);
+}
+
+// The repository's main stages: each loads with its start inside the
+// playfield, keys, and a goal door standing on something solid.
+TEST_F(StageLoadTest, RepositoryMainStagesArePlayableShapes) {
+  const auto dir = std::filesystem::path(TOVANIC_SOURCE_DIR) / "content/stages/main";
+  if (!std::filesystem::exists(dir)) GTEST_SKIP() << "no stages";
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    SCOPED_TRACE(entry.path().string());
+    std::vector<uint8_t> bytes;
+    std::string error;
+    ASSERT_TRUE(ReadStageFile(entry.path().c_str(), bytes, error)) << error;
+    G.play.PlayerState.x = G.play.PlayerState.y = -1;
+    LoadMainBytes(bytes);
+    const int width = G.stage.StageType == 2 || G.stage.StageType == 4 ? 1600 : 800;
+    const int height = G.stage.StageType >= 3 ? 1200 : 600;
+    EXPECT_EQ(G.stage.StageType, bytes[kOffsetStageType]);
+    EXPECT_GE(G.play.PlayerState.x, 0);
+    EXPECT_LT(G.play.PlayerState.x, width);
+    EXPECT_GE(G.play.PlayerState.y, 0);
+    EXPECT_LT(G.play.PlayerState.y, height);
+    EXPECT_GE(G.stage.KeyTotal, 1);
+    EXPECT_GT(G.stage.TimeLimit, 0);
+    int goals = 0;
+    for (int i = 0; i < G.stage.StageObjectCount; ++i) {
+      const StageObject& door = G.stage.StageObjects[i];
+      if (door.code != kCodeGoal) continue;
+      ++goals;
+      bool standing = false;
+      for (int j = 0; j < G.stage.StageObjectCount; ++j) {
+        const StageObject& o = G.stage.StageObjects[j];
+        standing |= o.solid && o.y == door.y + 60 && o.x < door.x + 40 && door.x < o.x + o.hitRight;
+      }
+      EXPECT_TRUE(standing);
+    }
+    EXPECT_EQ(goals, 1);
+  }
 }
 
 }  // namespace
