@@ -13,6 +13,7 @@ set -eu
 
 BUILD=${1:-build}
 OUT="$BUILD/smoke"
+WINDOW_SECONDS=10
 RUN_SECONDS=4
 CPU_SECONDS=3
 QUIT_SECONDS=5
@@ -62,11 +63,10 @@ unset SDL_AUDIODRIVER
 GAME_PID=$!
 
 WINDOW=
-i=0
+DEADLINE=$(($(date +%s) + WINDOW_SECONDS))
 while [ -z "$WINDOW" ]; do
   kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended at start (see $OUT/game.log)"
-  i=$((i + 1))
-  [ $i -le 100 ] || fail "no game window appeared"
+  [ "$(date +%s)" -le "$DEADLINE" ] || fail "no game window appeared within ${WINDOW_SECONDS} s"
   WINDOW=$(xdotool search --name Tovanic 2>/dev/null | head -n 1) || true
   sleep 0.1
 done
@@ -94,9 +94,8 @@ echo "smoke: screenshot $OUT/screenshot.png, ${GEOMETRY}, ${COLOURS} colours"
 # Esc quits while it is held: hold it until the game has gone.
 xdotool windowfocus "$WINDOW" 2>/dev/null || true
 xdotool keydown Escape
-i=0
-while kill -0 "$GAME_PID" 2>/dev/null && [ $i -lt $((QUIT_SECONDS * 10)) ]; do
-  i=$((i + 1))
+DEADLINE=$(($(date +%s) + QUIT_SECONDS))
+while kill -0 "$GAME_PID" 2>/dev/null && [ "$(date +%s)" -le "$DEADLINE" ]; do
   sleep 0.1
 done
 xdotool keyup Escape 2>/dev/null || true
