@@ -328,6 +328,7 @@ bool ParseSong(std::string_view text, Song& song, std::string& error) {
   song = Song{};
   std::vector<std::string> voiceText;
   int lineNumber = 0;
+  int lastVoice = -1;  // lines that start with no keyword continue this voice
   size_t pos = 0;
   while (pos <= text.size()) {
     size_t end = text.find('\n', pos);
@@ -352,6 +353,7 @@ bool ParseSong(std::string_view text, Song& song, std::string& error) {
       }
       voiceText[v] += ' ';
       voiceText[v] += line.substr(line.find(':') + 1);
+      lastVoice = v;
     } else if (head == "title") {
       const size_t at = line.find("title") + 5;
       song.title = std::string(SplitWords(line).size() > 1 ? line.substr(at + 1) : "");
@@ -383,6 +385,9 @@ bool ParseSong(std::string_view text, Song& song, std::string& error) {
       }
       song.voices.push_back(voice);
       voiceText.emplace_back();
+    } else if (lastVoice >= 0) {
+      voiceText[lastVoice] += ' ';
+      voiceText[lastVoice] += line;
     } else {
       error = where + "cannot read '" + std::string(head) + "'";
       return false;

@@ -5,7 +5,8 @@
 //   tempo 144                 quarter notes per minute
 //   loop | once               loops seamlessly, or plays once with its tail
 //   voice lead lead25 vol 0.3 [echo]   a voice: name, instrument, level
-//   lead: o5 l8 c d e4 ...    notes of a voice (lines add up)
+//   lead: o5 l8 c d e4 ...    notes of a voice (lines add up; a line that
+//                             starts with no keyword continues the last voice)
 // Anything after ';' is a comment. Notes use a compact music macro language:
 //   c d e f g a b  notes, '+' sharp, '-' flat, optional length (4 = quarter,
 //                  8 = eighth, 3/6/12/24 triplets) and dots
