@@ -59,7 +59,7 @@ constexpr Effect kEffects[] = {
      2},
     // 05 coin, key: bright two-note ping.
     {5,
-     {{.duty = 0.5f, .f0 = 988, .d = 0.3f, .s = 0.0f, .gate = 0.3f, .vol = 0.22f, .stepTime = 0.06f,
+     {{.duty = 0.5f, .f0 = 988, .d = 0.3f, .s = 0.0f, .gate = 0.3f, .vol = 0.32f, .stepTime = 0.06f,
        .steps = {0, 5}, .stepCount = 2}},
      1},
     // 06 enemy knocked out: springy pop.
@@ -148,11 +148,11 @@ constexpr Effect kEffects[] = {
      1},
     // 22 cancel or refused: falling two notes.
     {22,
-     {{.duty = 0.5f, .f0 = 659, .d = 0.15f, .s = 0.3f, .gate = 0.14f, .vol = 0.2f, .stepTime = 0.06f,
+     {{.duty = 0.5f, .f0 = 659, .d = 0.15f, .s = 0.3f, .gate = 0.14f, .vol = 0.3f, .stepTime = 0.06f,
        .steps = {0, -5}, .stepCount = 2}},
      1},
     // 23 cursor move: short blip.
-    {23, {{.duty = 0.25f, .f0 = 1047, .d = 0.04f, .s = 0.2f, .gate = 0.035f, .vol = 0.2f}}, 1},
+    {23, {{.duty = 0.25f, .f0 = 1047, .d = 0.04f, .s = 0.2f, .gate = 0.035f, .vol = 0.3f}}, 1},
     // 24 decide: bright rising notes.
     {24,
      {{.duty = 0.25f, .f0 = 784, .d = 0.18f, .s = 0.3f, .r = 0.06f, .gate = 0.16f, .vol = 0.22f, .stepTime = 0.04f,
@@ -161,7 +161,7 @@ constexpr Effect kEffects[] = {
      2},
     // 25 value or page changed: softer blip.
     {25,
-     {{.duty = 0.5f, .f0 = 698, .d = 0.05f, .s = 0.2f, .gate = 0.045f, .vol = 0.16f},
+     {{.duty = 0.5f, .f0 = 698, .d = 0.05f, .s = 0.2f, .gate = 0.045f, .vol = 0.24f},
       {.wave = W::Triangle, .f0 = 1397, .d = 0.04f, .gate = 0.04f, .vol = 0.2f}},
      2},
     // 26 close strike gained: power-up arpeggio.
