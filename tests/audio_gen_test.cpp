@@ -37,7 +37,46 @@ float Peak(const std::vector<float>& v, size_t from, size_t to) {
   return p;
 }
 
+// Upward zero crossings per second over [from, to) samples.
+double CrossingRate(const std::vector<float>& v, size_t from, size_t to) {
+  int n = 0;
+  for (size_t i = from + 1; i < to; ++i) n += (v[i - 1] < 0.0f && v[i] >= 0.0f) ? 1 : 0;
+  return n * double(audio::kSampleRate) / double(to - from);
+}
+
 }  // namespace
+
+TEST(AudioSynth, WavesSoundAtTheirPitchAndFollowTheEnvelope) {
+  for (audio::Wave wave : {audio::Wave::Square, audio::Wave::Saw, audio::Wave::Triangle, audio::Wave::Sine}) {
+    audio::Tone tone;
+    tone.wave = wave;
+    tone.freqStart = tone.freqEnd = 440.0f;
+    tone.env = {0.01f, 0.1f, 0.5f, 0.1f};
+    tone.gate = 1.0f;
+    tone.volume = 0.5f;
+    std::vector<float> out;
+    audio::RenderTone(tone, out, 100);
+    ASSERT_EQ(out.size(), 100u + audio::ToneLength(tone));
+    EXPECT_EQ(out[50], 0.0f);  // nothing before the start
+    EXPECT_NEAR(CrossingRate(out, 100, 100 + audio::kSampleRate), 440.0, 3.0);
+    // Attack peaks at full volume, the sustain holds half of it, the release ends in silence.
+    EXPECT_GT(Peak(out, 100, 100 + 2205), 0.45f);
+    EXPECT_NEAR(Peak(out, 100 + 11025, 100 + 13230), 0.25f, 0.03f);
+    EXPECT_LT(Peak(out, out.size() - 20, out.size()), 0.01f);
+  }
+  // A glide from 220 Hz to 880 Hz ends an octave and a half above where it starts.
+  audio::Tone glide;
+  glide.wave = audio::Wave::Sine;
+  glide.freqStart = 220.0f;
+  glide.freqEnd = 880.0f;
+  glide.sweepTime = 0.5f;
+  glide.env = {0.001f, 0.0f, 1.0f, 0.01f};
+  glide.gate = 1.0f;
+  std::vector<float> out;
+  audio::RenderTone(glide, out, 0);
+  EXPECT_NEAR(CrossingRate(out, 0, 2205), 240.0, 25.0);
+  EXPECT_NEAR(CrossingRate(out, 11025, 22050), 880.0, 4.0);
+}
 
 TEST(AudioWav, HeaderAndSamplesArePlainPcm) {
   const std::vector<int16_t> samples = {0, 1, -1, 32767, -32768};
