@@ -27,14 +27,14 @@ using art::WithAlpha;
 constexpr uint32_t kCharacterColours[5] = {0xf04060, 0x40b868, 0x9a58d8, 0xf08030, 0x4890f0};
 constexpr const char* kCharacterInitials[5] = {"Q", "F", "H", "D", "P"};
 
-// A white light in (x, y, w, h) fading out toward the edges; it is tinted
-// and blended by the game, so only its brightness and alpha matter.
-void Light(Canvas& c, int x, int y, int w, int h, float power) {
-  const float cx = x + w / 2.0f, cy = y + h / 2.0f;
-  for (int yy = y; yy < y + h; ++yy) {
-    for (int xx = x; xx < x + w; ++xx) {
-      const float dx = (xx + 0.5f - cx) / (w / 2.0f), dy = (yy + 0.5f - cy) / (h / 2.0f);
-      const float d = std::sqrt(dx * dx + dy * dy);
+// A white light of the given radius around (cx, cy), fading out toward its
+// rim; it is tinted and blended by the game, so only its brightness and
+// alpha matter.
+void Light(Canvas& c, float cx, float cy, float radius, float power) {
+  for (int yy = int(cy - radius); yy <= int(cy + radius); ++yy) {
+    for (int xx = int(cx - radius); xx <= int(cx + radius); ++xx) {
+      const float dx = xx + 0.5f - cx, dy = yy + 0.5f - cy;
+      const float d = std::sqrt(dx * dx + dy * dy) / radius;
       if (d >= 1) continue;
       const float k = std::pow(1 - d, power);
       // A light dither at the rim keeps the edge from banding.
@@ -47,15 +47,17 @@ void Light(Canvas& c, int x, int y, int w, int h, float power) {
 void DrawGlowSheet(ArtOutput& out) {
   Canvas c = SizedCanvas(kStageSheetSizes, "gsx/tr_all_01.png");
   // The glow of a lamp flame: a bright core and a soft halo.
-  Light(c, 579, 44, 61, 60, 1.6f);
+  Light(c, 579 + 30.5f, 44 + 30.0f, 29.5f, 1.6f);
   c.RadialGlow(579 + 30.5f, 44 + 30.0f, 8, WithAlpha(Hex(0xffffff), 200), 1.0f);
   out.Save("gsx/tr_all_01.png", c);
 }
 
 void DrawLightSheet(ArtOutput& out) {
   Canvas c = SizedCanvas(kStageSheetSizes, "gsx/tr_all_04.png");
-  // The circle of light around the player or a lamp.
-  Light(c, 367, 13, 310, 317, 1.2f);
+  // The circle of light around the player (drawn 130 left of and 150 above
+  // the player's corner) or a lamp (154 left of and 150 above the lamp):
+  // centred between the two, where both sit near the middle.
+  Light(c, 367 + 155.0f, 13 + 167.0f, 150.0f, 1.2f);
   out.Save("gsx/tr_all_04.png", c);
 }
 
