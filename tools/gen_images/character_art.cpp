@@ -1123,3 +1123,19 @@ Sheet PlisketSheet() {
 }
 
 }  // namespace art_chars
+
+#include "generator.h"
+
+namespace {
+
+void DrawCharacterSheets(ArtOutput& out) {
+  out.Save("gsx/m01.png", sk::ToCanvas(art_chars::HeroineSheet()));
+  out.Save("gsx/ferlin.png", sk::ToCanvas(art_chars::FerlinSheet()));
+  out.Save("gsx/hostri.png", sk::ToCanvas(art_chars::HostriSheet()));
+  out.Save("gsx/dunva.png", sk::ToCanvas(art_chars::DunvaSheet()));
+  out.Save("gsx/plisket.png", sk::ToCanvas(art_chars::PlisketSheet()));
+}
+
+ArtGenerator registerCharacters("characters", &DrawCharacterSheets);
+
+}  // namespace

@@ -1,16 +1,10 @@
 // Builders of the character, enemy and effect pictures.
 #pragma once
 
+#include "sheet_layout.h"
 #include "sprite_kit.h"
 
 namespace art_chars {
-
-// Sheet sizes. Every rectangle the game reads from a sheet lies inside these.
-constexpr int kSmallSheetW = 800, kSmallSheetH = 600;  // heroine, ferlin, hostri
-constexpr int kLargeSheetW = 800, kLargeSheetH = 608;  // dunva, plisket
-constexpr int kEnemySheetW = 640, kEnemySheetH = 480;  // enemies and the coin
-constexpr int kExplosionW = 640, kExplosionH = 640;    // 4 x 4 frames of 160
-constexpr int kSparkW = 800, kSparkH = 384;            // 8 x 4 frames of 96
 
 sk::Sheet HeroineSheet();
 sk::Sheet FerlinSheet();

@@ -481,3 +481,19 @@ Joints DrawFigure(Frame& f, const Look& l, const Pose& p, const PropHooks& hooks
 }
 
 }  // namespace sk
+
+#include "art/canvas.h"
+
+namespace sk {
+art::Canvas ToCanvas(const Sheet& s) {
+  art::Canvas c(s.w, s.h);
+  for (int y = 0; y < s.h; ++y) {
+    art::Rgba* row = c.Row(y);
+    for (int x = 0; x < s.w; ++x) {
+      const Px& p = s.At(x, y);
+      row[x] = p.a ? art::Rgba{p.r, p.g, p.b, p.a} : art::kClear;
+    }
+  }
+  return c;
+}
+}  // namespace sk

@@ -131,3 +131,11 @@ inline V2 Add(V2 a, V2 b) { return {a.x + b.x, a.y + b.y}; }
 inline V2 Mul(V2 a, float s) { return {a.x * s, a.y * s}; }
 
 }  // namespace sk
+
+namespace art {
+class Canvas;
+}
+namespace sk {
+// The sheet as a canvas of the picture library, ready to be saved.
+art::Canvas ToCanvas(const Sheet& s);
+}  // namespace sk
