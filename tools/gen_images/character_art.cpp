@@ -129,7 +129,7 @@ void PropFront(Frame& f, const Joints& j, const Pose& p, const void* user) {
       if (p.propState > 0) DrawTalisman(f, Add(j.handF, Mul(Dir(p.propAngle), 2.5f)), p.propAngle, 3.0f);
       break;
     case Prop::Fan:
-      DrawFan(f, j.handF, p.propAngle, p.propState, c.propGem, c.propMain);
+      if (p.propState >= 0) DrawFan(f, j.handF, p.propAngle, p.propState, c.propGem, c.propMain);
       break;
     case Prop::Gun:
       if (p.propState >= 0) DrawGun(f, j.handF, p.propAngle, c.propMain, c.propGem);
@@ -702,9 +702,9 @@ void DrawGameOverLarge(Sheet& s, const Cast& c) {
   p.blink = true;
   p.headDy = 1.5f;
   p.hipY = 44;
-  p.propState = c.prop == Prop::Gun ? -1 : 0;
+  p.propState = -1;
   Cast sitter = c;
-  if (c.prop == Prop::Gun) sitter.prop = Prop::None;
+  sitter.prop = Prop::None;
   Figure(s, sitter, 520, 292, 120, 108, p, false, 2.0f);
   Frame f{&s, 520, 292, 120, 108, 2.0f};
   Dot(f, 27, 28, Rgb{140, 200, 255});
@@ -789,26 +789,26 @@ void DrawDunva(Sheet& s, const Cast& c) {
   // Row 480: the seven wedges of wind the fan throws, 100 x 80 each, from
   // high to low, so that drawn one after another they sweep downward.
   for (int k = 0; k < 7; ++k) {
-    float a = 155 - 15 * k;
+    // A crescent gust of wind, pivoting on the fan at the left edge.
+    float a = 122 - 10.5f * k;
     Frame f{&s, 100 * k, 480, 100, 80};
-    for (int i = 0; i < 14; ++i) {
-      float t = i / 13.0f;
-      float aa = a - 14 + 28 * t;
-      V2 p0 = Add(V2{6, 42}, Mul(Dir(aa), 22.0f));
-      V2 p1 = Add(V2{6, 42}, Mul(Dir(aa), 88.0f));
-      for (int j = 0; j <= 10; ++j) {
-        float u = j / 10.0f;
-        V2 q = Add(p0, Mul(Add(p1, Mul(p0, -1)), u));
-        float w = 2.5f + 4.5f * u;
-        Glow(f, q.x, q.y, w, w, Rgb{150, 230, 255}, static_cast<int>(90 * std::sin(t * kPi) * (1 - u * 0.6f)),
-             1.2f);
+    const V2 pivot{4, 40};
+    for (int i = 0; i <= 20; ++i) {
+      float t = i / 20.0f;
+      float aa = a - 9 + 18 * t;
+      float bulge = std::sin(t * kPi);
+      for (int j = 0; j <= 12; ++j) {
+        float u = j / 12.0f;
+        float r = 24 + 58 * u;
+        V2 q = Add(pivot, Mul(Dir(aa), r));
+        float w = (1.5f + 3.5f * u) * (0.4f + 0.6f * bulge);
+        Glow(f, q.x, q.y, w, w, Rgb{140, 225, 255}, static_cast<int>(140 * bulge * (0.5f + 0.5f * u)), 1.1f);
       }
     }
-    V2 edge0 = Add(V2{6, 42}, Mul(Dir(a), 30.0f));
-    V2 edge1 = Add(V2{6, 42}, Mul(Dir(a), 90.0f));
-    for (int j = 0; j <= 16; ++j) {
-      V2 q = Add(edge0, Mul(Add(edge1, Mul(edge0, -1)), j / 16.0f));
-      Glow(f, q.x, q.y, 2.2f, 2.2f, Rgb{255, 255, 255}, 200, 1.0f);
+    for (int j = 0; j <= 24; ++j) {
+      float u = j / 24.0f;
+      V2 q = Add(pivot, Mul(Dir(a + 3), 28 + 54 * u));
+      Glow(f, q.x, q.y, 2.0f, 2.0f, Rgb{255, 255, 255}, 230, 1.0f);
     }
   }
   DrawGameOverLarge(s, c);
