@@ -509,9 +509,18 @@ void DrawSmallSheet(Sheet& s, const Cast& c, Small who) {
       Arc(s, 250, 180, 80, 80, 30, 44, 27, 110, 45, gc, 100, 2.0f);
     } else {
       Arc(s, 0, 180, 80, 80, 35, 35, 18, -120, 100, gc, 220, 2.0f);
-      Arc(s, 90, 180, 80, 80, 28, 36, 24, 140, 80, gc, 180, 2.0f);
-      Arc(s, 170, 180, 80, 80, 28, 36, 26, 120, 75, gc, 130, 1.6f);
-      Arc(s, 250, 180, 80, 80, 28, 36, 28, 105, 80, gc, 80, 1.2f);
+      // Motion lines of the three knives, fading frame by frame.
+      for (int k = 0; k < 3; ++k) {
+        static const int fx[3] = {90, 170, 250};
+        Frame f{&s, fx[k], 180, 80, 80};
+        for (int row = 0; row < 3; ++row) {
+          float yy = 18.0f + 17 * row;
+          for (int i = 0; i < 20; ++i) {
+            float u = i / 19.0f;
+            Glow(f, 30 + 46 * u - k * 4, yy, 2.5f, 1.6f, gc, static_cast<int>((200 - 50 * k) * u), 1.0f);
+          }
+        }
+      }
     }
   }
   for (int k = 0; k < 3; ++k) Figure(s, c, 80 * k, 260, 80, 80, Knocked(l, 60, 65, k));
