@@ -503,12 +503,12 @@ void DrawSmallSheet(Sheet& s, const Cast& c, Small who) {
   if (who != Small::Hostri) {
     Rgb gc = who == Small::Heroine ? Rgb{120, 200, 255} : Rgb{180, 255, 170};
     if (who == Small::Heroine) {
-      Arc(s, 0, 180, 80, 80, 35, 40, 26, -160, 80, gc, 230, 3.0f);
+      Arc(s, 0, 180, 80, 80, 33, 42, 26, 200, 70, gc, 230, 3.0f);
       Arc(s, 90, 180, 80, 80, 30, 40, 27, 150, 60, gc, 200, 3.0f);
       Arc(s, 170, 180, 80, 80, 30, 42, 27, 130, 50, gc, 150, 2.5f);
       Arc(s, 250, 180, 80, 80, 30, 44, 27, 110, 45, gc, 100, 2.0f);
     } else {
-      Arc(s, 0, 180, 80, 80, 35, 35, 18, -120, 100, gc, 220, 2.0f);
+      Arc(s, 0, 180, 80, 80, 33, 36, 20, 210, 95, gc, 220, 2.0f);
       // Motion lines of the three knives, fading frame by frame.
       for (int k = 0; k < 3; ++k) {
         static const int fx[3] = {90, 170, 250};

@@ -243,7 +243,7 @@ void Monster(Sheet& s) {
     }
     Frame body = f;
     body.dx = 16;
-    body.dy = k == 0 ? 18.0f : k == 1 ? 14.0f : 24.5f;
+    body.dy = k == 1 ? 15.0f : 23.3f;
     if (k == 1) {
       // reared: the head up high
       BoarBody(body, 0, 0, 1, false);

@@ -334,11 +334,24 @@ void DrawGarment(Frame& f, const Look& l, const Pose& p, const Joints& j) {
              Add(j.hip, V2{0, hem + 1}), Add(j.hip, V2{-bw - 3.0f, hem})},
          l.bottom);
   } else if (l.garment == 2) {
-    float hem = l.legLen * 2 - 1.0f;
-    float sway = p.view == View::Side ? -p.capeFlow * 0.08f : 0.0f;
-    Poly(f, {Add(waist, V2{-bw, 0}), Add(waist, V2{bw, 0}), Add(j.hip, V2{bw + 4.0f + sway * 0.3f, hem}),
-             Add(j.hip, V2{sway, hem + 1}), Add(j.hip, V2{-bw - 4.0f + sway, hem})},
+    // A long robe: its hem follows the feet, so a stride opens it.
+    float hemY = std::max(j.footF.y, j.footB.y) - 1.5f;
+    float lo = std::min(j.footF.x, j.footB.x), hi = std::max(j.footF.x, j.footB.x);
+    float left = std::min(lo - 3.0f, j.hip.x - bw - 3.0f), right = std::max(hi + 3.0f, j.hip.x + bw + 3.0f);
+    if (hemY < j.hip.y + 4) hemY = j.hip.y + 4;
+    Poly(f, {Add(waist, V2{-bw, 0}), Add(waist, V2{bw, 0}), V2{right, hemY}, V2{(left + right) / 2, hemY + 1},
+             V2{left, hemY}},
          l.bottom);
+    Poly(f, {V2{right, hemY}, V2{left, hemY}, V2{left + 0.5f, hemY - 1.5f}, V2{right - 0.5f, hemY - 1.5f}},
+         l.accent, Lit::Soft);
+    Rgb boot = l.boots;
+    if (p.view == View::Side) {
+      Ellipse(f, j.footB.x + 1.2f, j.footB.y + 0.6f, 2.6f, 1.6f, Scale(boot, 0.8f));
+      Ellipse(f, j.footF.x + 1.2f, j.footF.y + 0.6f, 2.6f, 1.6f, boot);
+    } else {
+      Ellipse(f, j.footB.x - 0.3f, j.footB.y + 0.8f, 2.0f, 1.5f, boot);
+      Ellipse(f, j.footF.x + 0.3f, j.footF.y + 0.8f, 2.0f, 1.5f, boot);
+    }
   } else {
     // Trousers: a belt over the hips.
     Capsule(f, Add(j.hip, V2{-bw + 1, 0}), Add(j.hip, V2{bw - 1, 0}), 2.6f, 2.6f, l.bottom);
