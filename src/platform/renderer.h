@@ -1,0 +1,28 @@
+// Platform-internal: the 800 x 600 back buffer that both backends draw into
+// in software. The SDL backend uploads it to its window; the headless one
+// keeps it in memory.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+bool RendererInit(const char* fontPath);
+void RendererShutdown();
+const uint32_t* BackBufferPixels();  // 0xFFRRGGBB, kScreenWidth x kScreenHeight
+bool SaveBackBufferPng(const char* path);
+// Called by a backend's PresentFrame: counts presented frames, which also
+// time the music and sounds of a silent audio device.
+void NoteFramePresented();
+uint64_t PresentedFrames();
+
+// Recording of picture draws, for checks that every rectangle drawn lies
+// inside its picture and holds something visible.
+struct DrawRecord {
+  std::string path;
+  int sx, sy, w, h;
+  bool outside;  // reaches past the picture's edges
+  bool blank;    // every pixel read is fully transparent
+};
+void SetDrawRecording(bool on);  // also forgets earlier records
+const std::vector<DrawRecord>& RecordedDraws();
