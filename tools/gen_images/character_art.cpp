@@ -394,6 +394,39 @@ void Arc(Sheet& s, int x, int y, int w, int h, float cx, float cy, float r, floa
   }
 }
 
+// The game-over picture at twice size: the figure sitting on the ground with
+// her hands on her head, crying, the held item lying beside her.
+void DrawGameOver(Sheet& s, const Cast& c, int x, int y, int w, int h, float hipY) {
+  Pose p;
+  p.view = View::Front;
+  p.hipX = 30;
+  p.hipY = hipY;
+  p.legF0 = 80;
+  p.legF1 = -30;
+  p.legB0 = 80;
+  p.legB1 = -30;
+  p.armF0 = 150;
+  p.armF1 = -130;
+  p.armB0 = 150;
+  p.armB1 = -130;
+  p.expr = 4;
+  p.blink = true;
+  p.headDy = 1.5f;
+  p.capeFlow = 0;
+  p.propState = -1;
+  Cast sitter = c;
+  sitter.prop = Prop::None;
+  Figure(s, sitter, x, y, w, h, p, false, 2.0f);
+  Frame f{&s, x, y, w, h, 2.0f};
+  if (c.prop == Prop::Staff) DrawStaff(f, V2{40, hipY + 5}, 95, c.propMain, c.propGem, false);
+  if (c.prop == Prop::Fan) DrawFan(f, V2{45, hipY + 5}, 90, 0, c.propGem, c.propMain);
+  if (c.prop == Prop::Gun) DrawGun(f, V2{44, hipY + 5}, 92, c.propMain, c.propGem);
+  float ty = hipY - 16;
+  Dot(f, 27, ty, Rgb{140, 200, 255});  // tears
+  Dot(f, 33, ty + 1, Rgb{140, 200, 255});
+  sk::Outline(f);
+}
+
 // ---- The 30 x 50 family --------------------------------------------------------
 
 enum class Small { Heroine, Ferlin, Hostri };
@@ -525,35 +558,7 @@ void DrawSmallSheet(Sheet& s, const Cast& c, Small who) {
   }
   for (int k = 0; k < 3; ++k) Figure(s, c, 80 * k, 260, 80, 80, Knocked(l, 60, 65, k));
 
-  // The game-over picture: the figure sitting on the ground, crying, twice size.
-  {
-    Pose p;
-    p.view = View::Front;
-    p.hipX = 30;
-    p.legF0 = 80;
-    p.legF1 = -30;
-    p.legB0 = 80;
-    p.legB1 = -30;
-    p.armF0 = 150;
-    p.armF1 = -130;
-    p.armB0 = 150;
-    p.armB1 = -130;
-    p.expr = 4;
-    p.blink = true;
-    p.headDy = 1.5f;
-    p.capeFlow = 0;
-    Ground(l, p, 50);
-    p.hipY = 41;
-    p.propState = -1;
-    Cast noProp = c;
-    noProp.prop = Prop::None;  // the staff lies beside her
-    Figure(s, noProp, 671, 497, 120, 103, p, false, 2.0f);
-    Frame f{&s, 671, 497, 120, 103, 2.0f};
-    if (who == Small::Heroine) DrawStaff(f, V2{50, 47}, -80, c.propMain, c.propGem, false);
-    Dot(f, 27, 25, Rgb{140, 200, 255});  // tears
-    Dot(f, 33, 26, Rgb{140, 200, 255});
-    sk::Outline(f);
-  }
+  DrawGameOver(s, c, 671, 497, 120, 103, 38);
 }
 
 // Pieces only the heroine's sheet needs: the sit-down of her ending and the
@@ -695,31 +700,6 @@ void DrawLargeCommon(Sheet& s, const Cast& c, int missRow, int missHipX, int cli
   for (int k = 0; k < 3; ++k) Flame(s, 450 + 30 * k, 160, k);
 }
 
-void DrawGameOverLarge(Sheet& s, const Cast& c) {
-  Pose p;
-  p.view = View::Front;
-  p.hipX = 30;
-  p.legF0 = 80;
-  p.legF1 = -30;
-  p.legB0 = 80;
-  p.legB1 = -30;
-  p.armF0 = 150;
-  p.armF1 = -130;
-  p.armB0 = 150;
-  p.armB1 = -130;
-  p.expr = 4;
-  p.blink = true;
-  p.headDy = 1.5f;
-  p.hipY = 44;
-  p.propState = -1;
-  Cast sitter = c;
-  sitter.prop = Prop::None;
-  Figure(s, sitter, 520, 292, 120, 108, p, false, 2.0f);
-  Frame f{&s, 520, 292, 120, 108, 2.0f};
-  Dot(f, 27, 28, Rgb{140, 200, 255});
-  Dot(f, 33, 29, Rgb{140, 200, 255});
-}
-
 void DrawDunva(Sheet& s, const Cast& c) {
   const Look& l = c.look;
   // Row 0: goal/idle (front, fan waving) and the four walking pictures.
@@ -820,7 +800,7 @@ void DrawDunva(Sheet& s, const Cast& c) {
       Glow(f, q.x, q.y, 2.0f, 2.0f, Rgb{255, 255, 255}, 230, 1.0f);
     }
   }
-  DrawGameOverLarge(s, c);
+  DrawGameOver(s, c, 520, 292, 120, 108, 40);
 }
 
 void DrawPlisket(Sheet& s, const Cast& c) {
@@ -922,7 +902,7 @@ void DrawPlisket(Sheet& s, const Cast& c) {
       }
     }
   }
-  DrawGameOverLarge(s, c);
+  DrawGameOver(s, c, 520, 292, 120, 108, 40);
 }
 
 // ---- The cast ----------------------------------------------------------------
