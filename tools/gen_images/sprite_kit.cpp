@@ -413,7 +413,7 @@ void DrawHead(Frame& f, const Look& l, const Pose& p, const Joints& j) {
   if (side) {
     Ellipse(f, h.x, h.y, r * 0.96f, r, l.skin, Lit::Soft);
     // Hair cap over top and back, leaving the face toward the front.
-    Ellipse(f, h.x - 1.9f, h.y - 1.5f, r * 0.92f, r * 0.8f, capC);
+    Ellipse(f, h.x - 2.4f, h.y - 1.8f, r * 0.86f, r * 0.78f, capC);
     // Bangs.
     Poly(f, {Add(h, V2{-1.0f, -r * 0.95f}), Add(h, V2{r * 0.85f, -r * 0.6f}), Add(h, V2{r * 0.9f, -r * 0.3f}),
              Add(h, V2{r * 0.3f, -r * 0.35f}), Add(h, V2{-0.5f, -1.0f})},

@@ -84,7 +84,7 @@ struct Look {
   int hairStyle = 0;   // 0 long, 1 short, 2 hood, 3 ponytail, 4 twin buns, 5 hat+long
   int garment = 1;     // 0 trousers, 1 short skirt, 2 long robe
   bool hasCape = false;
-  float headR = 6.5f;
+  float headR = 7.0f;
   float torsoLen = 11.0f;
   float legLen = 8.0f;  // each of the two leg segments
   float armLen = 6.0f;  // each of the two arm segments
