@@ -907,108 +907,61 @@ void DrawPlisket(Sheet& s, const Cast& c) {
 
 // ---- The cast ----------------------------------------------------------------
 
-Cast Heroine() {
-  Cast c;
-  Look& l = c.look;
-  l.hair = {250, 205, 95};
-  l.eye = {70, 110, 200};
-  l.top = {80, 95, 190};
-  l.bottom = {80, 95, 190};
-  l.legs = {245, 240, 235};
-  l.boots = {130, 75, 45};
-  l.cape = {205, 45, 70};
-  l.accent = {255, 225, 90};
-  l.hairStyle = 0;
-  l.garment = 1;
-  l.hasCape = true;
-  c.prop = Prop::Staff;
-  c.propMain = {150, 95, 50};
-  c.propGem = {90, 190, 255};
-  return c;
-}
+// Colours and build of each character, in character order.
+struct CastSpec {
+  Rgb hair, eye, top, bottom, legs, boots, cape, accent;
+  int hairStyle, garment;
+  bool hasCape;
+  float headR, torsoLen, legLen, bodyW;
+  Prop prop;
+  Rgb propMain, propGem;
+};
 
-Cast Ferlin() {
-  Cast c;
-  Look& l = c.look;
-  l.hair = {140, 85, 45};
-  l.eye = {60, 140, 70};
-  l.top = {70, 150, 80};
-  l.bottom = {110, 85, 60};
-  l.legs = {110, 85, 60};
-  l.boots = {90, 60, 40};
-  l.cape = {45, 110, 60};
-  l.accent = {230, 210, 150};
-  l.hairStyle = 2;
-  l.garment = 0;
-  l.hasCape = false;
-  l.bodyW = 4.6f;
-  c.prop = Prop::Knife;
-  c.propMain = {200, 205, 220};
-  c.propGem = {200, 205, 220};
-  return c;
-}
+constexpr CastSpec kCast[5] = {
+    // The heroine: blonde, blue dress, red cape, a staff with a blue gem.
+    {{250, 205, 95}, {70, 110, 200}, {80, 95, 190}, {80, 95, 190}, {245, 240, 235}, {130, 75, 45},
+     {205, 45, 70}, {255, 225, 90}, 0, 1, true, 7.0f, 11.0f, 8.0f, 5.0f, Prop::Staff, {150, 95, 50},
+     {90, 190, 255}},
+    // ferlin: a green hood and tunic, brown trousers, throwing knives.
+    {{140, 85, 45}, {60, 140, 70}, {70, 150, 80}, {110, 85, 60}, {110, 85, 60}, {90, 60, 40},
+     {45, 110, 60}, {230, 210, 150}, 2, 0, false, 7.0f, 11.0f, 8.0f, 4.6f, Prop::Knife, {200, 205, 220},
+     {200, 205, 220}},
+    // hostri: black hair, white top and a long red skirt, paper amulets.
+    {{45, 40, 60}, {150, 40, 60}, {245, 245, 250}, {200, 40, 50}, {245, 245, 250}, {90, 60, 50},
+     {200, 40, 50}, {200, 40, 50}, 0, 2, false, 7.0f, 11.0f, 8.0f, 5.0f, Prop::Amulet, {250, 245, 225},
+     {200, 40, 50}},
+    // dunva: silver ponytail, teal robe, violet cape, a folding fan.
+    {{215, 220, 235}, {120, 60, 170}, {40, 150, 160}, {40, 120, 140}, {235, 225, 215}, {70, 50, 90},
+     {130, 70, 170}, {240, 200, 90}, 3, 2, true, 7.0f, 12.0f, 9.0f, 5.2f, Prop::Fan, {90, 50, 40},
+     {250, 235, 215}},
+    // plisket: red buns, orange jacket, dark trousers, a rifle.
+    {{225, 80, 50}, {40, 130, 110}, {240, 150, 40}, {80, 75, 90}, {80, 75, 90}, {60, 55, 65},
+     {240, 150, 40}, {90, 210, 230}, 4, 0, false, 6.2f, 10.0f, 7.5f, 5.0f, Prop::Gun, {120, 85, 60},
+     {110, 120, 140}},
+};
 
-Cast Hostri() {
+Cast MakeCast(int who) {
+  const CastSpec& k = kCast[who];
   Cast c;
   Look& l = c.look;
-  l.hair = {45, 40, 60};
-  l.eye = {150, 40, 60};
-  l.top = {245, 245, 250};
-  l.bottom = {200, 40, 50};
-  l.legs = {245, 245, 250};
-  l.boots = {90, 60, 50};
-  l.cape = {200, 40, 50};
-  l.accent = {200, 40, 50};
-  l.hairStyle = 0;
-  l.garment = 2;
-  c.prop = Prop::Amulet;
-  c.propMain = {250, 245, 225};
-  c.propGem = {200, 40, 50};
-  return c;
-}
-
-Cast Dunva() {
-  Cast c;
-  Look& l = c.look;
-  l.hair = {215, 220, 235};
-  l.eye = {120, 60, 170};
-  l.top = {40, 150, 160};
-  l.bottom = {40, 120, 140};
-  l.legs = {235, 225, 215};
-  l.boots = {70, 50, 90};
-  l.cape = {130, 70, 170};
-  l.accent = {240, 200, 90};
-  l.hairStyle = 3;
-  l.garment = 2;
-  l.hasCape = true;
-  l.torsoLen = 12.0f;
-  l.legLen = 9.0f;
-  l.bodyW = 5.2f;
-  c.prop = Prop::Fan;
-  c.propMain = {90, 50, 40};
-  c.propGem = {250, 235, 215};
-  return c;
-}
-
-Cast Plisket() {
-  Cast c;
-  Look& l = c.look;
-  l.hair = {225, 80, 50};
-  l.eye = {40, 130, 110};
-  l.top = {240, 150, 40};
-  l.bottom = {80, 75, 90};
-  l.legs = {80, 75, 90};
-  l.boots = {60, 55, 65};
-  l.cape = {240, 150, 40};
-  l.accent = {90, 210, 230};
-  l.hairStyle = 4;
-  l.garment = 0;
-  l.headR = 6.2f;
-  l.torsoLen = 10.0f;
-  l.legLen = 7.5f;
-  c.prop = Prop::Gun;
-  c.propMain = {120, 85, 60};
-  c.propGem = {110, 120, 140};
+  l.hair = k.hair;
+  l.eye = k.eye;
+  l.top = k.top;
+  l.bottom = k.bottom;
+  l.legs = k.legs;
+  l.boots = k.boots;
+  l.cape = k.cape;
+  l.accent = k.accent;
+  l.hairStyle = k.hairStyle;
+  l.garment = k.garment;
+  l.hasCape = k.hasCape;
+  l.headR = k.headR;
+  l.torsoLen = k.torsoLen;
+  l.legLen = k.legLen;
+  l.bodyW = k.bodyW;
+  c.prop = k.prop;
+  c.propMain = k.propMain;
+  c.propGem = k.propGem;
   return c;
 }
 
@@ -1016,15 +969,15 @@ Cast Plisket() {
 
 Sheet HeroineSheet() {
   Sheet s(kSmallSheetW, kSmallSheetH);
-  Cast c = Heroine();
+  Cast c = MakeCast(0);
   DrawSmallSheet(s, c, Small::Heroine);
-  DrawHeroineEnding(s, c, Hostri());
+  DrawHeroineEnding(s, c, MakeCast(2));
   return s;
 }
 
 Sheet FerlinSheet() {
   Sheet s(kSmallSheetW, kSmallSheetH);
-  DrawSmallSheet(s, Ferlin(), Small::Ferlin);
+  DrawSmallSheet(s, MakeCast(1), Small::Ferlin);
   // The knife in flight and its two broken halves.
   {
     Frame f{&s, 577, 124, 26, 6};
@@ -1047,7 +1000,7 @@ Sheet FerlinSheet() {
 
 Sheet HostriSheet() {
   Sheet s(kSmallSheetW, kSmallSheetH);
-  Cast c = Hostri();
+  Cast c = MakeCast(2);
   DrawSmallSheet(s, c, Small::Hostri);
   const Look& l = c.look;
   // Detonation: both hands joined in a sign, sleeves flying.
@@ -1101,13 +1054,13 @@ Sheet HostriSheet() {
 
 Sheet DunvaSheet() {
   Sheet s(kLargeSheetW, kLargeSheetH);
-  DrawDunva(s, Dunva());
+  DrawDunva(s, MakeCast(3));
   return s;
 }
 
 Sheet PlisketSheet() {
   Sheet s(kLargeSheetW, kLargeSheetH);
-  DrawPlisket(s, Plisket());
+  DrawPlisket(s, MakeCast(4));
   return s;
 }
 
