@@ -324,6 +324,28 @@ void DrawKnight(Frame& f, float cx, const KnightPose& p) {
        Rgb{225, 235, 245});
 }
 
+// The knight on its back: `hip` the centre of the hips, `axis` the angle
+// from the hips to the head; `spread` pulls the pieces apart as it breaks.
+void LyingKnight(Frame& f, V2 hip, float axis, int spread, bool broken) {
+  V2 u = Dir(axis), n{-u.y, u.x};
+  float gap = broken ? spread * 2.0f : 0.0f;
+  Rgb dark = sk::Scale(kArmour, 0.75f);
+  V2 feet = Add(hip, Mul(u, -19 - gap));
+  Capsule(f, Add(hip, Mul(n, 2.5f)), Add(feet, Mul(n, 3.0f)), 3, 2.6f, dark);
+  Capsule(f, Add(hip, Mul(n, -2.5f)), Add(feet, Mul(n, -2.0f)), 3, 2.6f, kArmour);
+  V2 chest = Add(hip, Mul(u, 14));
+  Capsule(f, hip, chest, 6.5f, 7.0f, kArmour);
+  Capsule(f, Add(hip, Mul(n, -6)), Add(hip, Mul(n, 6)), 2.0f, 2.0f, Rgb{120, 80, 50});
+  V2 head = Add(chest, Mul(u, 7 + gap));
+  Poly(f, {Add(head, Mul(u, 4)), Add(head, Add(Mul(u, 10), Mul(n, 3))), Add(head, Add(Mul(u, 6), Mul(n, 7)))},
+       kPlume);
+  Ellipse(f, head.x, head.y, 6.5f, 6.5f, kArmour);
+  Line(f, Add(head, Mul(n, -5)), Add(head, Add(Mul(n, -5), Mul(u, 2))), Rgb{40, 40, 60});
+  V2 shield = Add(Add(hip, Mul(u, 8)), Mul(n, -(8 + gap)));
+  Ellipse(f, shield.x, shield.y, 5, 4, Rgb{70, 90, 170});
+  Ellipse(f, shield.x, shield.y, 2, 1.6f, kRobeTrim, Lit::Soft);
+}
+
 void Knight(Sheet& s) {
   // The eight running pictures, 30 x 60; the first is also the guard.
   for (int k = 0; k < 8; ++k) {
@@ -366,40 +388,25 @@ void Knight(Sheet& s) {
     DrawKnight(f, 40, p);
     sk::Outline(f);
   }
-  // Defeated, 80 x 60: thrown up (kept in the top half of the first
-  // picture), falling, lying, breaking apart, an empty suit of armour.
+  // Defeated, 80 x 60: thrown backward into the air (kept in the top half
+  // of the first picture), falling, lying on its back, breaking apart.
   {
     Frame f = F(s, 0, 180, 80, 30);
-    Glow(f, 40, 15, 20, 12, Rgb{255, 255, 220}, 180);
-    Capsule(f, {24, 15}, {52, 14}, 6, 6.5f, kArmour);
-    Ellipse(f, 57, 13, 6, 6, kArmour);
-    Poly(f, {{60, 9}, {66, 7}, {64, 12}}, kPlume);
-    Capsule(f, {24, 15}, {14, 10}, 2.6f, 2.6f, sk::Scale(kArmour, 0.8f));
-    Capsule(f, {24, 17}, {12, 20}, 2.6f, 2.6f, sk::Scale(kArmour, 0.8f));
-    Line(f, {46, 6}, {50, 9}, kInk);
-    Line(f, {50, 6}, {46, 9}, kInk);
+    Glow(f, 40, 15, 22, 12, Rgb{255, 255, 220}, 170);
+    LyingKnight(f, {50, 15}, 270, 1, false);
     sk::Outline(f);
   }
   {
     Frame f = F(s, 80, 180, 80, 60);
     Frame g = F(s, 80 + 16, 180, 64, 60);
-    Capsule(g, {18, 30}, {40, 44}, 6, 6.5f, kArmour);
-    Ellipse(g, 44, 48, 6, 6, kArmour);
-    Capsule(g, {18, 30}, {10, 22}, 2.6f, 2.6f, sk::Scale(kArmour, 0.8f));
-    Capsule(g, {20, 32}, {8, 36}, 2.6f, 2.6f, sk::Scale(kArmour, 0.8f));
-    Poly(g, {{44, 42}, {50, 38}, {49, 44}}, kPlume);
+    LyingKnight(g, {34, 40}, 300, 1, false);
     sk::Outline(f);
   }
   for (int k = 0; k < 3; ++k) {
     Frame f = F(s, 160 + 80 * k, 180, 80, 60);
-    float spread = k * 4.0f;
-    Capsule(f, {22 - spread, 54}, {46 - spread * 0.3f, 55}, 6, 6, kArmour);
-    Ellipse(f, 52 + spread, 54 - spread * 0.5f, 6, 5.5f, kArmour);
-    Poly(f, {{52 + spread, 49}, {58 + spread, 47}, {56 + spread, 52}}, kPlume);
-    Capsule(f, {16 - spread, 56}, {8 - spread, 57}, 2.6f, 2.6f, sk::Scale(kArmour, 0.8f));
-    Capsule(f, {60 + spread, 58}, {70 + spread, 57}, 1.0f, 1.0f, Rgb{225, 235, 245});
+    LyingKnight(f, {50, 52}, 270, 1 + k, k >= 1);
     if (k >= 1)
-      for (int i = 0; i < 4 + k * 2; ++i) Glow(f, 20 + i * 7.0f, 44 - (i % 3) * 5.0f, 3, 3, Rgb{220, 220, 255}, 160);
+      for (int i = 0; i < 4 + k * 2; ++i) Glow(f, 18 + i * 7.0f, 42 - (i % 3) * 5.0f, 3, 3, Rgb{220, 220, 255}, 160);
     sk::Outline(f);
   }
 }
