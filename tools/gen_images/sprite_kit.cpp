@@ -371,7 +371,7 @@ void DrawEye(Frame& f, float x, float y, const Look& l, int expr, bool blink) {
     return;
   }
   Dot(f, x, y - 0.5f, dark);
-  Dot(f, x, y + 0.5f, l.eye);
+  Dot(f, x, y + 0.5f, Mix(l.eye, dark, 0.35f));
   if (f.scale >= 2) Dot(f, x + 0.5f, y - 0.5f, Rgb{255, 255, 255});
 }
 
@@ -413,13 +413,13 @@ void DrawHead(Frame& f, const Look& l, const Pose& p, const Joints& j) {
   if (side) {
     Ellipse(f, h.x, h.y, r * 0.96f, r, l.skin, Lit::Soft);
     // Hair cap over top and back, leaving the face toward the front.
-    Ellipse(f, h.x - 2.4f, h.y - 1.8f, r * 0.86f, r * 0.78f, capC);
+    Ellipse(f, h.x - 2.4f, h.y - 2.2f, r * 0.86f, r * 0.74f, capC);
     // Bangs.
-    Poly(f, {Add(h, V2{-1.0f, -r * 0.95f}), Add(h, V2{r * 0.85f, -r * 0.6f}), Add(h, V2{r * 0.9f, -r * 0.3f}),
-             Add(h, V2{r * 0.3f, -r * 0.35f}), Add(h, V2{-0.5f, -1.0f})},
+    Poly(f, {Add(h, V2{-1.0f, -r * 0.95f}), Add(h, V2{r * 0.85f, -r * 0.62f}), Add(h, V2{r * 0.95f, -r * 0.42f}),
+             Add(h, V2{r * 0.3f, -r * 0.45f}), Add(h, V2{-0.5f, -1.4f})},
          capC, Lit::Soft);
     Dot(f, h.x + r * 0.3f, h.y + r * 0.45f, Mix(l.skin, Rgb{255, 120, 130}, 0.45f));
-    float ex = h.x + r * 0.48f, ey = h.y + 0.6f;
+    float ex = h.x + r * 0.46f, ey = h.y + 0.9f;
     DrawEye(f, ex, ey, l, p.expr, p.blink);
     Rgb mouth{170, 70, 80};
     if (p.expr == 3 || p.expr == 2)
