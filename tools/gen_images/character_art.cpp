@@ -288,18 +288,18 @@ Pose Fall(float hipX, float hipY, int k) {
   Pose p;
   p.hipX = hipX;
   p.hipY = hipY;
-  p.legF0 = 20 + 4 * k;
-  p.legF1 = -5;
-  p.legB0 = -18;
-  p.legB1 = -10 - 3 * k;
-  p.armF0 = 120 - 8 * k;
-  p.armF1 = 140 - 8 * k;
-  p.armB0 = -120 + 6 * k;
-  p.armB1 = -140 + 6 * k;
-  p.capeFlow = 120 + 15 * k;
-  p.hairFlow = -1.0f - k * 0.5f;
-  p.expr = 0;
-  p.propAngle = 150 + 6 * k;
+  p.legF0 = 35 + 6 * k;
+  p.legF1 = 8 - 4 * k;
+  p.legB0 = -18 + 3 * k;
+  p.legB1 = -55 + 8 * k;
+  p.armF0 = 135 - 6 * k;
+  p.armF1 = 115 - 10 * k;
+  p.armB0 = -125 + 5 * k;
+  p.armB1 = -100 + 8 * k;
+  p.capeFlow = 65 + 8 * k;
+  p.hairFlow = 1.5f + k * 0.5f;
+  p.expr = k == 0 ? 3 : 0;
+  p.propAngle = 140 + 6 * k;
   return p;
 }
 

@@ -307,6 +307,8 @@ void DrawArm(Frame& f, const Look& l, V2 sh, V2 el, V2 hand, float depth) {
 void DrawCape(Frame& f, const Look& l, const Pose& p, const Joints& j) {
   if (!l.hasCape) return;
   float len = l.torsoLen + l.legLen * 1.5f;
+  // A cape blown up by the fall bunches up and looks shorter.
+  len *= 1.0f - 0.45f * std::clamp((p.capeFlow - 40.0f) / 80.0f, 0.0f, 1.0f);
   bool side = p.view == View::Side;
   if (side) {
     V2 a = Add(j.neck, V2{1.5f, 0.5f});
