@@ -450,6 +450,86 @@ void Canvas::BlitScaled(const Canvas& src, int dx, int dy, int dw, int dh) {
   }
 }
 
+Canvas Canvas::Crop(int x, int y, int w, int h) const {
+  Canvas out(w, h);
+  out.Blit(*this, x, y, w, h, 0, 0, false, false);
+  return out;
+}
+
+Canvas Canvas::FlippedH() const {
+  Canvas out(w_, h_);
+  out.Blit(*this, 0, 0, w_, h_, 0, 0, true, false);
+  return out;
+}
+
+Canvas Canvas::FlippedV() const {
+  Canvas out(w_, h_);
+  for (int y = 0; y < h_; ++y) std::copy(Row(y), Row(y) + w_, out.Row(h_ - 1 - y));
+  return out;
+}
+
+Canvas Canvas::Rotated90(int quarterTurns) const {
+  const int q = ((quarterTurns % 4) + 4) % 4;
+  if (q == 0) return *this;
+  const bool swap = (q & 1) != 0;
+  Canvas out(swap ? h_ : w_, swap ? w_ : h_);
+  for (int y = 0; y < h_; ++y) {
+    for (int x = 0; x < w_; ++x) {
+      int dx = x, dy = y;
+      if (q == 1) {
+        dx = h_ - 1 - y;
+        dy = x;
+      } else if (q == 2) {
+        dx = w_ - 1 - x;
+        dy = h_ - 1 - y;
+      } else {
+        dx = y;
+        dy = w_ - 1 - x;
+      }
+      out.Put(dx, dy, Get(x, y));
+    }
+  }
+  return out;
+}
+
+namespace {
+int ColourDistance(Rgba a, Rgba b) {
+  const int dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b;
+  return 3 * dr * dr + 4 * dg * dg + 2 * db * db;
+}
+}  // namespace
+
+void Canvas::Quantize(int x, int y, int w, int h, const Rgba* palette, int n, bool dither) {
+  if (n <= 0) return;
+  for (int yy = std::max(y, 0); yy < std::min(y + h, h_); ++yy) {
+    for (int xx = std::max(x, 0); xx < std::min(x + w, w_); ++xx) {
+      Rgba& p = px_[size_t(yy) * size_t(w_) + size_t(xx)];
+      if (p.a == 0) continue;
+      int best = 0, second = 0, bestD = 1 << 30, secondD = 1 << 30;
+      for (int i = 0; i < n; ++i) {
+        const int d = ColourDistance(p, palette[i]);
+        if (d < bestD) {
+          second = best;
+          secondD = bestD;
+          best = i;
+          bestD = d;
+        } else if (d < secondD) {
+          second = i;
+          secondD = d;
+        }
+      }
+      int pick = best;
+      if (dither && n > 1 && secondD < (1 << 30)) {
+        // Share of the second colour, by how close the pixel is to it.
+        const float a = std::sqrt(float(bestD)), b = std::sqrt(float(secondD));
+        const float t = a + b > 0 ? a / (a + b) : 0.0f;  // 0..0.5
+        if (t * 16.0f > float(kBayer4[yy & 3][xx & 3]) + 0.5f) pick = second;
+      }
+      p = WithAlpha(palette[pick], p.a);
+    }
+  }
+}
+
 // ---- Tiny pixel font ----------------------------------------------------------------
 
 namespace {

@@ -140,6 +140,17 @@ class Canvas {
   // Area-averaged scaling of the whole of src into (dx, dy, dw, dh).
   void BlitScaled(const Canvas& src, int dx, int dy, int dw, int dh);
 
+  // New canvases made from this one.
+  Canvas Crop(int x, int y, int w, int h) const;
+  Canvas FlippedH() const;
+  Canvas FlippedV() const;
+  Canvas Rotated90(int quarterTurns) const;  // clockwise
+
+  // Palette support: every opaque pixel of the region becomes the nearest of
+  // the n palette colours (alpha kept); with dither, an ordered dither mixes
+  // the two nearest colours where a pixel lies between them.
+  void Quantize(int x, int y, int w, int h, const Rgba* palette, int n, bool dither);
+
  private:
   int w_ = 0, h_ = 0;
   int cx0_ = 0, cy0_ = 0, cx1_ = 0, cy1_ = 0;  // clip, exclusive max

@@ -93,8 +93,11 @@ namespace {
 
 bool WriteContactSheet(std::vector<ArtOutput::Saved> saved, const art::Font& font,
                        const std::string& file) {
-  std::sort(saved.begin(), saved.end(),
-            [](const ArtOutput::Saved& a, const ArtOutput::Saved& b) { return a.path < b.path; });
+  // Tallest first packs the shelves tightly; the labels say what is where.
+  std::sort(saved.begin(), saved.end(), [](const ArtOutput::Saved& a, const ArtOutput::Saved& b) {
+    if (a.thumbnail.h() != b.thumbnail.h()) return a.thumbnail.h() > b.thumbnail.h();
+    return a.path < b.path;
+  });
   constexpr int kSheetWidth = 2000, kGap = 8, kLabel = 16;
   // Shelf layout: left to right, a new shelf when the row is full.
   struct Place {
@@ -179,6 +182,13 @@ int main(int argc, char** argv) {
                                          const RegisteredGenerator& b) {
     return std::strcmp(a.name, b.name) < 0;
   });
+  for (const std::string& name : only) {
+    if (std::none_of(jobs.begin(), jobs.end(),
+                     [&](const RegisteredGenerator& g) { return name == g.name; })) {
+      std::fprintf(stderr, "tovanic-gen-images: no generator named %s\n", name.c_str());
+      return 2;
+    }
+  }
   if (!only.empty()) {
     std::erase_if(jobs, [&](const RegisteredGenerator& g) {
       return std::find(only.begin(), only.end(), g.name) == only.end();

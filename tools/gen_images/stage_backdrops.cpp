@@ -8,6 +8,7 @@
 #include "generator.h"
 #include "scenery.h"
 #include "stage_layout.h"
+#include "stage_style.h"
 
 namespace stage_art {
 namespace {
@@ -69,12 +70,21 @@ void DrawMeadow(ArtOutput& out) {
     }
   }
   // Rolling green hills in two rows with trees, then the meadow.
-  scenery::Ridge(c, 850, 110, 0.009f, 14, Hex(0x6ab07a), Hex(0x94d49a), Hex(0x5ea06e), 80);
+  // The far row is drawn apart and veiled in the sky's haze.
+  Canvas far(c.w(), c.h());
+  scenery::Ridge(far, 850, 110, 0.009f, 14, Hex(0x6ab07a), Hex(0x94d49a), Hex(0x5ea06e), 80);
   const Ramp farLeaves = MakeRamp(Hex(0x4e9866)), bark = MakeRamp(Hex(0x7a5a40));
   for (int x = 20; x < c.w(); x += 37 + int(art::Hash(uint32_t(x)) % 60u)) {
-    scenery::RoundTree(c, x, scenery::RidgeY(x, 850, 110, 0.009f, 14) + 6, 40, uint32_t(x), farLeaves,
-                       bark);
+    scenery::RoundTree(far, x, scenery::RidgeY(x, 850, 110, 0.009f, 14) + 6, 40, uint32_t(x),
+                       farLeaves, bark);
   }
+  for (int y = 0; y < far.h(); ++y) {
+    Rgba* row = far.Row(y);
+    for (int x = 0; x < far.w(); ++x) {
+      if (row[x].a != 0) row[x] = WithAlpha(Mix(row[x], Hex(0xa8d0e8), 0.3f), 255);
+    }
+  }
+  c.Blit(far, 0, 0);
   scenery::Ridge(c, 930, 90, 0.007f, 15, Hex(0x58a84a), Hex(0x8ed866), Hex(0x4c9440), 60);
   const Ramp leaves = MakeRamp(Hex(0x3e9a40));
   for (int x = 60; x < c.w(); x += 90 + int(art::Hash(uint32_t(x) * 7u) % 140u)) {

@@ -7,6 +7,7 @@
 #include "generator.h"
 #include "scenery.h"
 #include "stage_layout.h"
+#include "stage_style.h"
 
 namespace stage_art {
 namespace {
@@ -178,7 +179,7 @@ void FallenDrum(Canvas& c, int x, int y, int w, int h, const Ramp& r) {
 
 void DrawRuinsPieces(ArtOutput& out) {
   Canvas c = SizedCanvas(kStageSheetSizes, "csx/a/03.png");
-  const Ramp r = MakeRamp(Hex(0x9a8aa4));  // marble in the evening light
+  const Ramp r = MakeRamp(Hex(0x857894));  // marble in the evening light
   // Kinds 2..5: standing columns, each in its own strip of the sheet.
   Column(c, 456, 63, 40, r, 86);
   Column(c, 535, 72, 0, r, 87);

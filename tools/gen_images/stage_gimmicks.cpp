@@ -10,6 +10,7 @@
 #include "scenery.h"
 #include "stage_items.h"
 #include "stage_layout.h"
+#include "stage_style.h"
 
 namespace stage_art {
 namespace {

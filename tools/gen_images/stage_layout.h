@@ -1,12 +1,7 @@
 // Sizes of the stage pictures: every rectangle the game reads from a sheet
 // lies inside these bounds. The tile sheets 20, 23 and 26 are drawn whole, so
-// their size is exactly one cell.
+// their size is exactly one cell. Plain data, also read by the tests.
 #pragma once
-
-#include <cstddef>
-#include <string_view>
-
-#include "art/canvas.h"
 
 struct SheetSize {
   const char* name;
@@ -42,12 +37,3 @@ inline constexpr SheetSize kStageSheetSizes[] = {
 
 inline constexpr int kWorldCount = 6;
 
-// A blank canvas of the size a table gives for the name (empty if unknown,
-// which the writer then refuses).
-template <size_t N>
-art::Canvas SizedCanvas(const SheetSize (&table)[N], std::string_view name) {
-  for (const auto& s : table) {
-    if (name == s.name) return art::Canvas(s.width, s.height);
-  }
-  return art::Canvas();
-}

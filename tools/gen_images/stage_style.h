@@ -4,9 +4,12 @@
 // hue-shifted shading).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "art/canvas.h"
+#include "stage_layout.h"
 
 namespace stage_art {
 
@@ -63,5 +66,15 @@ void DrawBlock(Canvas& c, int x, int y, int w, int h, const Material& m, uint32_
                Surface top = Surface::kNone, Rgba topColour = Rgba{});
 // Outline and bevel of a rectangular piece already filled.
 void FrameBlock(Canvas& c, int x, int y, int w, int h, const Ramp& r);
+
+// A blank canvas of the size a layout table gives for the name (empty if
+// unknown, which the writer then refuses).
+template <size_t N>
+art::Canvas SizedCanvas(const SheetSize (&table)[N], std::string_view name) {
+  for (const auto& s : table) {
+    if (name == s.name) return art::Canvas(s.width, s.height);
+  }
+  return art::Canvas();
+}
 
 }  // namespace stage_art

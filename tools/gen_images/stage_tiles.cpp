@@ -114,25 +114,23 @@ Ramp SpikeRamp(const WorldStyle& s) {
 }
 
 // Three spikes with their bases on one side of the 20 x 20 cell at (x, y)
-// and their points toward dir: 0 up, 1 down, 2 left, 3 right.
-void DrawSpikeRow(Canvas& c, int x, int y, int dir, const Ramp& r) {
+// and their points toward dir (0 up, 1 down, 2 left, 3 right), length
+// pixels long: as far as they hurt.
+void DrawSpikeRow(Canvas& c, int x, int y, int dir, int length, const Ramp& r) {
   Canvas t(20, 20);
+  const int tip = 20 - length;
   for (int i = 0; i < 3; ++i) {
     const int a = 1 + i * 6;  // base from a to a + 6 across
-    Point tri[3];
-    // Built pointing up, then turned by copying below.
-    tri[0] = {a, 20};
-    tri[1] = {a + 6, 20};
-    tri[2] = {a + 3, 4};
-    t.FillPolygon(tri, 3, r[2]);
+    // Built pointing up, then turned while copying.
+    t.FillPolygon({{a, 20}, {a + 6, 20}, {a + 3, tip}}, r[2]);
     // Lit left face, dark right face.
-    for (int yy = 5; yy < 20; ++yy) {
-      const int half = (yy - 4) * 3 / 16;
+    for (int yy = tip + 1; yy < 20; ++yy) {
+      const int half = (yy - tip) * 3 / (length + 1);
       t.Put(a + 3 - half, yy, r[3]);
       if (half > 0) t.Put(a + 3 - half + 1, yy, r[4]);
       t.Put(a + 3 + half, yy, r[1]);
     }
-    t.Put(a + 3, 4, r[4]);
+    t.Put(a + 3, tip, r[4]);
   }
   t.Outline(0, 0, 20, 20, r[0]);
   for (int yy = 0; yy < 20; ++yy) {
@@ -155,19 +153,19 @@ Canvas DrawSideSpikes(const WorldStyle& s) {
   Canvas c = NewSheet("13.png");
   const Material& m = s.blocks[2];
   DrawBlock(c, 20, 0, 20, 20, m, Seed(s.world, 20));
-  DrawSpikeRow(c, 0, 0, 2, SpikeRamp(s));
+  DrawSpikeRow(c, 0, 0, 2, 11, SpikeRamp(s));
   DrawBlock(c, 0, 20, 20, 20, m, Seed(s.world, 21));
-  DrawSpikeRow(c, 20, 20, 3, SpikeRamp(s));
+  DrawSpikeRow(c, 20, 20, 3, 11, SpikeRamp(s));
   return c;
 }
 
 Canvas DrawUpDownSpikes(const WorldStyle& s) {
   Canvas c = NewSheet("42.png");
   const Material& m = s.blocks[2];
-  DrawSpikeRow(c, 0, 0, 0, SpikeRamp(s));
+  DrawSpikeRow(c, 0, 0, 0, 9, SpikeRamp(s));
   DrawBlock(c, 0, 20, 20, 20, m, Seed(s.world, 22));
   DrawBlock(c, 20, 0, 20, 20, m, Seed(s.world, 23));
-  DrawSpikeRow(c, 20, 20, 1, SpikeRamp(s));
+  DrawSpikeRow(c, 20, 20, 1, 16, SpikeRamp(s));
   return c;
 }
 
@@ -184,19 +182,28 @@ void Crack(Canvas& c, int x, int y, int len, float angle, const Ramp& r, art::Rn
   }
 }
 
+// A block that a head-butt from below breaks: a pale, chipped stone with a
+// star of cracks spreading up from the middle of its underside.
 Canvas DrawHeadButtBlock(const WorldStyle& s) {
   Canvas c = NewSheet("20.png");
-  Material m = s.blocks[1];
-  m.ramp = MakeRamp(Lighter(m.ramp[2], 0.18f));
+  Material m{MakeRamp(Mix(s.blocks[1].ramp[2], s.accent, 0.25f)), Pattern::kCobble};
+  m.ramp = MakeRamp(Lighter(m.ramp[2], 0.2f));
   DrawBlock(c, 0, 0, 20, 20, m, Seed(s.world, 30));
-  // Cracks spread up from the middle of the underside, where a head hits.
   art::Rng rng(Seed(s.world, 31));
-  Crack(c, 10, 18, 9, -1.9f, m.ramp, rng);
-  Crack(c, 10, 18, 7, -1.1f, m.ramp, rng);
-  Crack(c, 9, 18, 5, -2.6f, m.ramp, rng);
-  // A small bump mark under the block.
-  c.FillRect(7, 17, 6, 2, m.ramp[1]);
-  c.HLine(7, 12, 16, m.ramp[0]);
+  Crack(c, 10, 18, 12, -1.6f, m.ramp, rng);
+  Crack(c, 10, 18, 8, -0.8f, m.ramp, rng);
+  Crack(c, 10, 18, 8, -2.4f, m.ramp, rng);
+  // Upward chevron: hit it from below.
+  const Ramp mark = MakeRamp(s.accent);
+  c.Line(6, 8, 10, 4, mark[1]);
+  c.Line(10, 4, 14, 8, mark[1]);
+  c.Line(6, 9, 10, 5, mark[3]);
+  c.Line(10, 5, 14, 9, mark[3]);
+  // Chips knocked out of the lower corners.
+  c.ClearRect(0, 18, 2, 2);
+  c.ClearRect(18, 18, 2, 2);
+  c.Put(1, 17, m.ramp[0]);
+  c.Put(18, 17, m.ramp[0]);
   return c;
 }
 
@@ -325,8 +332,9 @@ Canvas DrawConveyor(const WorldStyle& s) {
     t.HLine(8, 31, 5, metal[3]);
     t.HLine(8, 31, 14, metal[0]);
     t.SetClip(12, 6, 16, 8);
-    for (int k = 0; k < 4; ++k) {
-      const int ax = 10 + k * 6 - 2 * f + 4;
+    // Five pixels apart, two pixels a frame: the fifth frame meets the first.
+    for (int k = 0; k < 6; ++k) {
+      const int ax = 10 + k * 5 - 2 * f;
       t.Line(ax + 3, 7, ax, 10, mark[2]);
       t.Line(ax, 10, ax + 3, 13, mark[2]);
       t.Line(ax + 4, 7, ax + 1, 10, mark[1]);
