@@ -616,13 +616,14 @@ void DrawHeroineEnding(Sheet& s, const Cast& c, const Cast& adviser) {
   for (int v = 0; v < 7; ++v) {
     for (auto& px : tmp.px) px = sk::Px{};
     Pose p;
-    p.hipX = 15;
-    p.hipY = 52;
+    // Kneeling, so the whole figure fits the picture.
+    p.hipX = 17;
+    p.hipY = 44;
     p.lean = 3;
-    p.legF0 = 85;
-    p.legF1 = 10;
-    p.legB0 = 80;
-    p.legB1 = 10;
+    p.legF0 = 88;
+    p.legF1 = -88;
+    p.legB0 = 84;
+    p.legB1 = -92;
     p.armB0 = 40;
     p.armB1 = 80;
     static const float arm0[7] = {40, 70, 110, 50, 100, 30, 130};

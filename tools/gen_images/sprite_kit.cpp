@@ -346,14 +346,14 @@ void DrawGarment(Frame& f, const Look& l, const Pose& p, const Joints& j) {
          l.bottom);
     Poly(f, {V2{right, hemY}, V2{left, hemY}, V2{left + 0.5f, hemY - 1.5f}, V2{right - 0.5f, hemY - 1.5f}},
          l.accent, Lit::Soft);
+    // Feet peep out under the hem (not when folded up under the robe).
     Rgb boot = l.boots;
-    if (p.view == View::Side) {
-      Ellipse(f, j.footB.x + 1.2f, j.footB.y + 0.6f, 2.6f, 1.6f, Scale(boot, 0.8f));
-      Ellipse(f, j.footF.x + 1.2f, j.footF.y + 0.6f, 2.6f, 1.6f, boot);
-    } else {
-      Ellipse(f, j.footB.x - 0.3f, j.footB.y + 0.8f, 2.0f, 1.5f, boot);
-      Ellipse(f, j.footF.x + 0.3f, j.footF.y + 0.8f, 2.0f, 1.5f, boot);
-    }
+    bool side = p.view == View::Side;
+    if (j.footB.y >= hemY - 0.5f)
+      Ellipse(f, j.footB.x + (side ? 1.2f : -0.3f), j.footB.y + 0.7f, side ? 2.6f : 2.0f, 1.6f,
+              side ? Scale(boot, 0.8f) : boot);
+    if (j.footF.y >= hemY - 0.5f)
+      Ellipse(f, j.footF.x + (side ? 1.2f : 0.3f), j.footF.y + 0.7f, side ? 2.6f : 2.0f, 1.6f, boot);
   } else {
     // Trousers: a belt over the hips.
     Capsule(f, Add(j.hip, V2{-bw + 1, 0}), Add(j.hip, V2{bw - 1, 0}), 2.6f, 2.6f, l.bottom);
