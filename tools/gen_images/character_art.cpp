@@ -921,7 +921,7 @@ struct CastSpec {
 constexpr CastSpec kCast[5] = {
     // The heroine: blonde, blue dress, red cape, a staff with a blue gem.
     {{250, 205, 95}, {70, 110, 200}, {80, 95, 190}, {80, 95, 190}, {245, 240, 235}, {130, 75, 45},
-     {205, 45, 70}, {255, 225, 90}, 0, 1, true, 7.0f, 11.0f, 8.0f, 5.0f, Prop::Staff, {150, 95, 50},
+     {205, 45, 70}, {255, 225, 90}, 5, 1, true, 7.0f, 11.0f, 8.0f, 5.0f, Prop::Staff, {150, 95, 50},
      {90, 190, 255}},
     // ferlin: a green hood and tunic, brown trousers, throwing knives.
     {{140, 85, 45}, {60, 140, 70}, {70, 150, 80}, {110, 85, 60}, {110, 85, 60}, {90, 60, 40},

@@ -399,6 +399,18 @@ void DrawHairBack(Frame& f, const Look& l, const Pose& p, const Joints& j) {
   }
 }
 
+// A ribbon tied in the hair (hair style 5), in the cape's colour.
+void DrawBow(Frame& f, const Look& l, const Pose& p, V2 h) {
+  if (l.hairStyle != 5) return;
+  float r = l.headR;
+  V2 c = p.view == View::Side ? Add(h, V2{-r * 0.55f, -r * 0.8f})
+         : p.view == View::Front ? Add(h, V2{r * 0.62f, -r * 0.78f})
+                                 : Add(h, V2{0, -r * 0.55f});
+  Poly(f, {c, Add(c, V2{-3.2f, -2.2f}), Add(c, V2{-3.2f, 2.0f})}, l.cape);
+  Poly(f, {c, Add(c, V2{3.2f, -2.2f}), Add(c, V2{3.2f, 2.0f})}, l.cape);
+  Ellipse(f, c.x, c.y, 1.2f, 1.2f, Mix(l.cape, Rgb{255, 255, 255}, 0.25f), Lit::Soft);
+}
+
 void DrawHead(Frame& f, const Look& l, const Pose& p, const Joints& j) {
   V2 h = j.head;
   float r = l.headR;
@@ -451,6 +463,7 @@ void DrawHead(Frame& f, const Look& l, const Pose& p, const Joints& j) {
       Dot(f, h.x, h.y + r * 0.6f, mouth);
     }
   }
+  DrawBow(f, l, p, h);
 }
 
 }  // namespace
@@ -470,6 +483,7 @@ Joints DrawFigure(Frame& f, const Look& l, const Pose& p, const PropHooks& hooks
     DrawCape(f, l, p, j);
     DrawHead(f, l, p, j);
     DrawHairBack(f, l, p, j);
+    DrawBow(f, l, p, j.head);
     if (hooks.inFront) hooks.inFront(f, j, p, hooks.user);
     return j;
   }

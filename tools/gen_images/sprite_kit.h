@@ -81,7 +81,7 @@ struct Look {
   Rgb boots{120, 70, 40};
   Rgb cape{200, 40, 60};
   Rgb accent{255, 220, 80};
-  int hairStyle = 0;   // 0 long, 1 short, 2 hood, 3 ponytail, 4 twin buns, 5 hat+long
+  int hairStyle = 0;   // 0 long, 1 short, 2 hood, 3 ponytail, 4 twin buns, 5 long with a bow
   int garment = 1;     // 0 trousers, 1 short skirt, 2 long robe
   bool hasCape = false;
   float headR = 7.0f;
