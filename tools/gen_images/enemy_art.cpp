@@ -68,8 +68,9 @@ void Chaser(Sheet& s, int x, int y, int k, bool chase) {
   Frame f = F(s, x, y, 30, 30);
   Rgb body = chase ? Rgb{190, 110, 220} : Rgb{160, 150, 230};
   float wob = (k - 1) * 1.2f;
-  Ellipse(f, 15, 13, 10, 9.5f, body);
-  Poly(f, {{5, 13}, {25, 13}, {24 + wob, 26}, {20, 23}, {15 - wob, 27}, {10, 23}, {6 - wob, 26}}, body);
+  Poly(f, {{5, 13}, {25, 13}, {24 + wob, 26}, {20, 23}, {15 - wob, 27}, {10, 23}, {6 - wob, 26}}, body, Lit::Soft);
+  Ellipse(f, 15, 13, 10, 9.5f, body, Lit::Soft);
+  Glow(f, 11, 8, 4, 3, Rgb{255, 255, 255}, 120, 1.0f);
   Ellipse(f, 17, 12, 4.2f, 4.6f, Rgb{255, 255, 240}, Lit::Flat);
   Ellipse(f, 18.5f, 12.5f, 2.0f, 2.4f, chase ? Rgb{220, 30, 40} : Rgb{60, 60, 160}, Lit::Flat);
   Dot(f, 18, 11.5f, Rgb{255, 255, 255});
