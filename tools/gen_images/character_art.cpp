@@ -280,7 +280,7 @@ Pose Rise(const Look& l, float hipX, float hipY) {
   p.capeFlow = 40;
   p.hairFlow = 1.5f;
   p.expr = 3;
-  p.propAngle = 150;
+  p.propAngle = 125;
   return p;
 }
 
