@@ -1,0 +1,203 @@
+// Every rectangle the player, enemy, shot and effect drawing reads from the
+// character, enemy and effect pictures must lie inside the picture and hold
+// a drawn picture. The sizes come from the generator's layout; when the
+// generated pictures are present in the build tree their content is checked
+// too.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "../tools/gen_images/sheet_layout.h"
+
+namespace {
+
+using namespace art_chars;
+
+struct Sheet {
+  const char* path;
+  int w, h;
+};
+
+constexpr Sheet kSheets[] = {
+    {"gsx/m01.png", kSmallSheetW, kSmallSheetH},   {"gsx/ferlin.png", kSmallSheetW, kSmallSheetH},
+    {"gsx/hostri.png", kSmallSheetW, kSmallSheetH}, {"gsx/dunva.png", kLargeSheetW, kLargeSheetH},
+    {"gsx/plisket.png", kLargeSheetW, kLargeSheetH}, {"gsx/en.png", kEnemySheetW, kEnemySheetH},
+    {"gsx/exp_01.png", kExplosionW, kExplosionH},   {"gsx/exp.png", kSparkW, kSparkH},
+};
+
+// `count` rectangles of w x h starting at (x, y), each `step` pixels to the
+// right of the previous one. `sheets` is a bit set over kSheets.
+struct Strip {
+  unsigned sheets;
+  int x, y, w, h, count, step;
+  const char* what;
+};
+
+constexpr unsigned kHeroine = 1, kFerlin = 2, kHostri = 4, kDunva = 8, kPlisket = 16, kEnemies = 32,
+                   kExplosion = 64, kSparks = 128;
+constexpr unsigned kSmall = kHeroine | kFerlin | kHostri, kLarge = kDunva | kPlisket;
+
+constexpr Strip kReads[] = {
+    // Heroine, ferlin, hostri: 30 x 50 body pictures.
+    {kSmall, 0, 0, 30, 50, 3, 30, "goal and waiting loop"},
+    {kSmall, 90, 0, 30, 50, 3, 30, "magic shot"},
+    {kSmall, 180, 0, 30, 50, 5, 30, "standing loops (stage card at 210)"},
+    {kSmall, 330, 0, 30, 50, 4, 30, "rising, falling"},
+    {kSmall, 0, 50, 30, 50, 8, 30, "walking"},
+    {kSmall, 240, 50, 30, 50, 6, 30, "climbing"},
+    {kSmall, 420, 50, 30, 50, 1, 30, "miss by a shot"},
+    {kSmall, 450, 50, 30, 50, 3, 30, "flames on the player"},
+    {kSmall, 0, 100, 80, 80, 7, 80, "strike or throw"},
+    {kSmall, 0, 260, 80, 80, 3, 80, "miss"},
+    {kSmall, 671, 497, 120, 103, 1, 0, "game over"},
+    {kHeroine | kFerlin, 0, 180, 80, 80, 1, 0, "attack glow"},
+    {kHeroine | kFerlin, 90, 180, 80, 80, 1, 0, "attack glow"},
+    {kHeroine | kFerlin, 170, 180, 80, 80, 1, 0, "attack glow"},
+    {kHeroine | kFerlin, 250, 180, 80, 80, 1, 0, "attack glow"},
+    {kHeroine, 450, 0, 30, 50, 8, 30, "prologue walk"},
+    {kHeroine, 240, 260, 80, 80, 6, 80, "ending: sitting down"},
+    {kHeroine, 0, 340, 120, 108, 5, 120, "ending: close-up"},
+    {kHeroine, 0, 448, 57, 108, 7, 57, "ending: the adviser"},
+    {kHeroine, 419, 509, 93, 46, 1, 0, "ending: table"},
+    {kHeroine, 559, 458, 31, 49, 1, 0, "ending: sitting figure"},
+    {kHeroine, 607, 478, 43, 21, 1, 0, "ending: sitting figure"},
+    {kFerlin, 577, 124, 26, 6, 1, 0, "knife"},
+    {kFerlin, 612, 119, 19, 20, 2, 17, "broken knife"},
+    {kHostri, 710, 0, 30, 50, 3, 30, "detonating, placing a seal"},
+    {kHostri, 614, 138, 22, 6, 1, 0, "amulet"},
+    {kHostri, 780, 50, 20, 20, 1, 0, "seal"},
+    // Dunva and plisket: 80 x 80 pictures.
+    {kDunva, 0, 0, 80, 80, 8, 80, "goal, walking"},
+    {kDunva, 0, 80, 80, 80, 7, 80, "standing (stage card at 0)"},
+    {kDunva, 0, 160, 80, 80, 5, 80, "rising, falling, gliding"},
+    {kDunva, 0, 240, 80, 80, 4, 80, "miss"},
+    {kDunva, 0, 320, 80, 80, 6, 80, "climbing"},
+    {kDunva, 0, 400, 80, 80, 7, 80, "fan attack"},
+    {kDunva, 0, 480, 100, 80, 7, 100, "fan strike"},
+    {kPlisket, 0, 0, 80, 80, 8, 80, "goal, standing (stage card at 240)"},
+    {kPlisket, 0, 80, 80, 80, 8, 80, "walking"},
+    {kPlisket, 0, 160, 80, 80, 4, 80, "rising, falling"},
+    {kPlisket, 0, 240, 80, 80, 5, 80, "miss, freeze charge"},
+    {kPlisket, 0, 320, 80, 80, 6, 80, "climbing"},
+    {kPlisket, 0, 400, 80, 80, 3, 80, "rapid fire"},
+    {kPlisket, 0, 483, 299, 118, 1, 0, "freeze aura"},
+    {kLarge, 450, 160, 30, 50, 3, 30, "flames on the player"},
+    {kLarge, 520, 292, 120, 108, 1, 0, "game over"},
+    // Enemies.
+    {kEnemies, 0, 0, 30, 30, 3, 30, "slime"},
+    {kEnemies, 240, 10, 50, 50, 4, 60, "puff"},
+    {kEnemies, 600, 0, 30, 30, 1, 0, "coin"},
+    {kEnemies, 0, 30, 30, 30, 8, 30, "chaser"},
+    {kEnemies, 0, 60, 20, 20, 9, 20, "drip"},
+    {kEnemies, 0, 90, 30, 60, 5, 30, "wizard body and arm"},
+    {kEnemies, 210, 60, 30, 50, 4, 30, "wizard fallen, spirit"},
+    {kEnemies, 180, 90, 30, 45, 1, 0, "spirit flash"},
+    {kEnemies, 0, 150, 30, 30, 6, 30, "monster walking"},
+    {kEnemies, 180, 130, 50, 50, 3, 50, "monster smash"},
+    {kEnemies, 330, 150, 30, 30, 3, 30, "monster defeated"},
+    {kEnemies, 0, 180, 80, 60, 5, 80, "knight defeated"},
+    {kEnemies, 0, 210, 95, 80, 1, 0, "statue"},
+    {kEnemies, 0, 240, 80, 60, 7, 80, "knight swing"},
+    {kEnemies, 0, 300, 30, 60, 8, 30, "knight guard and charge"},
+    {kEnemies, 0, 360, 30, 30, 10, 30, "circler"},
+    {kEnemies, 0, 390, 30, 30, 14, 30, "flyer, fast flyer"},
+    {kEnemies, 0, 420, 40, 40, 10, 40, "turret"},
+    // Explosions and sparks, including the two odd source columns.
+    {kExplosion, 0, 0, 160, 160, 4, 160, "explosion"},
+    {kExplosion, 0, 160, 160, 160, 4, 160, "explosion"},
+    {kExplosion, 0, 320, 160, 160, 4, 160, "explosion"},
+    {kExplosion, 0, 480, 160, 160, 4, 160, "explosion"},
+    {kSparks, 0, 0, 96, 96, 8, 96, "impact spark"},
+    {kSparks, 0, 96, 96, 96, 4, 96, "impact spark"},
+    {kSparks, 284, 96, 96, 96, 1, 0, "impact spark (odd column)"},
+    {kSparks, 480, 96, 96, 96, 2, 96, "impact spark"},
+    {kSparks, 682, 96, 96, 96, 1, 0, "impact spark (odd column)"},
+    {kSparks, 0, 192, 96, 96, 8, 96, "seal blast"},
+    {kSparks, 0, 288, 96, 96, 4, 96, "seal blast"},
+    {kSparks, 284, 288, 96, 96, 1, 0, "seal blast (odd column)"},
+    {kSparks, 480, 288, 96, 96, 2, 96, "seal blast"},
+    {kSparks, 682, 288, 96, 96, 1, 0, "seal blast (odd column)"},
+};
+
+struct Picture {
+  int w = 0, h = 0;
+  std::vector<unsigned char> rgba;
+};
+
+// Reads a generated picture from the build tree; false when it is not there.
+bool ReadPicture(const std::string& path, Picture* out) {
+  FILE* fp = std::fopen(path.c_str(), "rb");
+  if (!fp) return false;
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::fclose(fp);
+    return false;
+  }
+  png_init_io(png, fp);
+  png_read_info(png, info);
+  png_set_expand(png);
+  png_set_strip_16(png);
+  png_set_gray_to_rgb(png);
+  png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+  png_read_update_info(png, info);
+  out->w = static_cast<int>(png_get_image_width(png, info));
+  out->h = static_cast<int>(png_get_image_height(png, info));
+  out->rgba.assign(static_cast<size_t>(out->w) * out->h * 4, 0);
+  std::vector<png_bytep> rows(out->h);
+  for (int y = 0; y < out->h; ++y) rows[y] = out->rgba.data() + static_cast<size_t>(y) * out->w * 4;
+  png_read_image(png, rows.data());
+  png_destroy_read_struct(&png, &info, nullptr);
+  std::fclose(fp);
+  return true;
+}
+
+int OpaquePixels(const Picture& p, int x, int y, int w, int h) {
+  int n = 0;
+  for (int j = y; j < y + h; ++j)
+    for (int i = x; i < x + w; ++i)
+      if (p.rgba[(static_cast<size_t>(j) * p.w + i) * 4 + 3] > 0) ++n;
+  return n;
+}
+
+TEST(SpriteSheetLayout, EveryReadRectangleLiesInsideItsPicture) {
+  for (const Strip& r : kReads)
+    for (size_t s = 0; s < std::size(kSheets); ++s) {
+      if (!(r.sheets & (1u << s))) continue;
+      for (int i = 0; i < r.count; ++i) {
+        int x = r.x + i * r.step;
+        EXPECT_TRUE(x >= 0 && r.y >= 0 && x + r.w <= kSheets[s].w && r.y + r.h <= kSheets[s].h)
+            << kSheets[s].path << " " << r.what << " (" << x << ", " << r.y << ", " << r.w << ", " << r.h << ")";
+      }
+    }
+}
+
+TEST(SpriteSheetLayout, GeneratedPicturesHaveTheLayoutSizeAndDrawEveryRectangle) {
+  int checked = 0;
+  for (size_t s = 0; s < std::size(kSheets); ++s) {
+    Picture pic;
+    if (!ReadPicture(std::string(TOVANIC_RUN_DIR) + "/content_tree/" + kSheets[s].path, &pic)) continue;
+    ++checked;
+    ASSERT_EQ(pic.w, kSheets[s].w) << kSheets[s].path;
+    ASSERT_EQ(pic.h, kSheets[s].h) << kSheets[s].path;
+    for (const Strip& r : kReads) {
+      if (!(r.sheets & (1u << s))) continue;
+      for (int i = 0; i < r.count; ++i) {
+        int x = r.x + i * r.step;
+        // At least a fortieth of the rectangle is drawn (a forming drip is
+        // the smallest picture).
+        int need = std::max(8, r.w * r.h / 40);
+        EXPECT_GE(OpaquePixels(pic, x, r.y, r.w, r.h), need)
+            << kSheets[s].path << " " << r.what << " (" << x << ", " << r.y << ", " << r.w << ", " << r.h << ")";
+      }
+    }
+  }
+  if (checked == 0) GTEST_SKIP() << "the pictures have not been generated";
+}
+
+}  // namespace
