@@ -1,0 +1,10 @@
+#include "play/contest_retry.h"
+
+#include "stage/stage_loading.h"
+
+// The contest list reads its stages into the edit buffer for now, so the same
+// buffer builds the stage again.
+void ReloadContestStage() {
+  ResetStage();
+  LoadMainStage();
+}

@@ -1,0 +1,4 @@
+#include "play/enemies.h"
+
+// Enemies are not in the game yet: the pass has nothing to run.
+void UpdateEnemies() {}
