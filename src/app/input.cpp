@@ -1,0 +1,24 @@
+#include "app/input.h"
+
+#include "app/game_state.h"
+#include "platform/platform.h"
+
+void SetDefaultButtonMap() {
+  for (int i = 0; i < kPadButtons; ++i) G.input.ButtonMap[i] = i + 1;
+}
+
+void MapPadToActions(int padBits) {
+  InputState& in = G.input;
+  in.PadBits = padBits;
+  for (auto& flag : in.ActionFlags) flag = 0;
+  for (int k = 1; k <= kPadButtons; ++k) {
+    int action = in.ButtonMap[k - 1];
+    if ((padBits & PadButtonBit(k)) && action >= 1 && action <= kActions) in.ActionFlags[action - 1] = 1;
+  }
+}
+
+void ReadInput() { MapPadToActions(ReadPad()); }
+
+bool ActionHeld(int action) {
+  return action >= 1 && action <= kActions && G.input.ActionFlags[action - 1] != 0;
+}

@@ -1,0 +1,66 @@
+// The player's files (settings, progress, user stages) in the data folder.
+// Every write goes to a temporary file that is flushed to disk and then
+// renamed over the old one, so a crash mid-write never leaves a torn file.
+#include "platform/data_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "platform/platform.h"
+
+namespace {
+std::string& Folder() {
+  static std::string* folder = new std::string(".");
+  return *folder;
+}
+std::string FullPath(const char* path) { return Folder() + "/" + path; }
+}  // namespace
+
+void SetDataFolder(const char* dir) { Folder() = dir ? dir : "."; }
+const char* DataFolder() { return Folder().c_str(); }
+
+long ReadDataFile(const char* path, void* buffer, long capacity) {
+  if (path == nullptr || buffer == nullptr || capacity < 0) return -1;
+  FILE* f = std::fopen(FullPath(path).c_str(), "rb");
+  if (f == nullptr) return -1;
+  size_t n = std::fread(buffer, 1, static_cast<size_t>(capacity), f);
+  std::fclose(f);
+  return static_cast<long>(n);
+}
+
+bool WriteDataFile(const char* path, const void* data, long size) {
+  if (path == nullptr || (data == nullptr && size > 0) || size < 0) return false;
+  std::string target = FullPath(path);
+  std::string temp = target + ".tmp";
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) return false;
+  const char* p = static_cast<const char*>(data);
+  long left = size;
+  bool ok = true;
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, static_cast<size_t>(left));
+    if (n <= 0) {
+      ok = false;
+      break;
+    }
+    p += n;
+    left -= n;
+  }
+  if (ok && ::fsync(fd) != 0) ok = false;
+  if (::close(fd) != 0) ok = false;
+  if (ok && std::rename(temp.c_str(), target.c_str()) != 0) ok = false;
+  if (!ok) std::remove(temp.c_str());
+  return ok;
+}
+
+bool MakeDataFolder(const char* path) {
+  if (path == nullptr) return false;
+  std::string full = FullPath(path);
+  if (::mkdir(full.c_str(), 0755) == 0) return true;
+  struct stat st;
+  return ::stat(full.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}

@@ -1,0 +1,105 @@
+#include "platform/image_codec.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+
+#include <jpeglib.h>
+#include <png.h>
+
+namespace {
+
+constexpr int kMaxPictureSide = 8192;
+
+bool DecodePng(const uint8_t* data, size_t size, Picture& out) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, data, size)) return false;
+  if (image.width == 0 || image.height == 0 || image.width > kMaxPictureSide ||
+      image.height > kMaxPictureSide) {
+    png_image_free(&image);
+    return false;
+  }
+  image.format = PNG_FORMAT_BGRA;  // little-endian 0xAARRGGBB words
+  out.width = static_cast<int>(image.width);
+  out.height = static_cast<int>(image.height);
+  out.pixels.assign(static_cast<size_t>(out.width) * out.height, 0);
+  if (!png_image_finish_read(&image, nullptr, out.pixels.data(), 0, nullptr)) {
+    png_image_free(&image);
+    return false;
+  }
+  return true;
+}
+
+struct JpegError {
+  jpeg_error_mgr mgr;
+  jmp_buf jump;
+};
+
+void JpegErrorExit(j_common_ptr cinfo) {
+  longjmp(reinterpret_cast<JpegError*>(cinfo->err)->jump, 1);
+}
+void JpegSilence(j_common_ptr) {}
+
+bool DecodeJpeg(const uint8_t* data, size_t size, Picture& out) {
+  jpeg_decompress_struct cinfo;
+  JpegError err;
+  cinfo.err = jpeg_std_error(&err.mgr);
+  err.mgr.error_exit = JpegErrorExit;
+  err.mgr.output_message = JpegSilence;
+  // Everything the jump may cross is set up before setjmp.
+  std::vector<uint8_t> row;
+  if (setjmp(err.jump)) {
+    jpeg_destroy_decompress(&cinfo);
+    return false;
+  }
+  jpeg_create_decompress(&cinfo);
+  jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
+  jpeg_read_header(&cinfo, TRUE);
+  cinfo.out_color_space = JCS_RGB;
+  jpeg_start_decompress(&cinfo);
+  if (cinfo.output_width == 0 || cinfo.output_height == 0 ||
+      cinfo.output_width > kMaxPictureSide || cinfo.output_height > kMaxPictureSide ||
+      cinfo.output_components != 3) {
+    jpeg_destroy_decompress(&cinfo);
+    return false;
+  }
+  out.width = static_cast<int>(cinfo.output_width);
+  out.height = static_cast<int>(cinfo.output_height);
+  out.pixels.assign(static_cast<size_t>(out.width) * out.height, 0);
+  row.resize(static_cast<size_t>(out.width) * 3);
+  while (cinfo.output_scanline < cinfo.output_height) {
+    int y = static_cast<int>(cinfo.output_scanline);
+    JSAMPROW rows[1] = {row.data()};
+    jpeg_read_scanlines(&cinfo, rows, 1);
+    uint32_t* dst = &out.pixels[static_cast<size_t>(y) * out.width];
+    for (int x = 0; x < out.width; ++x) {
+      dst[x] = 0xFF000000u | (uint32_t(row[x * 3]) << 16) | (uint32_t(row[x * 3 + 1]) << 8) |
+               row[x * 3 + 2];
+    }
+  }
+  jpeg_finish_decompress(&cinfo);
+  jpeg_destroy_decompress(&cinfo);
+  return true;
+}
+
+}  // namespace
+
+bool DecodePicture(const uint8_t* data, size_t size, Picture& out) {
+  if (data == nullptr || size < 8) return false;
+  static const uint8_t kPngSig[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  if (std::memcmp(data, kPngSig, 8) == 0) return DecodePng(data, size, out);
+  if (data[0] == 0xFF && data[1] == 0xD8) return DecodeJpeg(data, size, out);
+  return false;
+}
+
+bool WritePng(const char* path, int width, int height, const uint32_t* pixels) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(width);
+  image.height = static_cast<png_uint_32>(height);
+  image.format = PNG_FORMAT_BGRA;
+  return png_image_write_to_file(&image, path, 0, pixels, 0, nullptr) != 0;
+}

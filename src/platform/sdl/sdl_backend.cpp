@@ -1,0 +1,1 @@
+// Placeholder until the SDL window backend lands.
