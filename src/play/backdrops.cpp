@@ -33,8 +33,8 @@ void DrawMoon(int cx, int cy) {
 }  // namespace
 
 void DrawBackdrops() {
-  const int cx = G.play.camera.CameraX;
-  const int cy = G.play.camera.CameraY;
+  const int cx = G.play.CameraX;
+  const int cy = G.play.CameraY;
   const AssetState& a = G.assets;
   const int world = G.stage.StageNumber <= 0 ? 6 : WorldOfStage(G.stage.StageNumber);
   switch (world) {

@@ -6,8 +6,8 @@ bool ScrollsHorizontally() { return G.stage.StageType == 2 || G.stage.StageType 
 bool ScrollsVertically() { return G.stage.StageType == 3 || G.stage.StageType == 4; }
 
 void PlaceCameraOnPlayer() {
-  PlayerState& p = G.play.player;
-  Camera& cam = G.play.camera;
+  PlayerRecord& p = G.play.PlayerState;
+  PlayState& cam = G.play;
   if (ScrollsHorizontally()) cam.CameraX = p.x - 300;
   if (ScrollsVertically()) cam.CameraY = 300 - p.y;
   p.x -= cam.CameraX;

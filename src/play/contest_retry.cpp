@@ -1,6 +1,6 @@
 #include "play/contest_retry.h"
 
-#include "stage/stage_loading.h"
+#include "stage/stage_load.h"
 
 // The contest list reads its stages into the edit buffer for now, so the same
 // buffer builds the stage again.

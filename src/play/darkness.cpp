@@ -13,7 +13,7 @@ void DrawDarkness() {
   SetBlendMode(kBlendNone, 0);
   SetDrawBright(255, 255, 255);
   SetBlendMode(kBlendAdd, 128);
-  const PlayerState& p = G.play.player;
+  const PlayerRecord& p = G.play.PlayerState;
   DrawImageRect(p.x - 130, p.y - 150, 367, 13, 310, 317, Pic("gsx/tr_all_04.png"), true, false);
   SetBlendMode(kBlendNone, 0);
 }

@@ -32,9 +32,9 @@ void DrawHud() {
   if (G.play.CurrentCharacter == 0 || G.app.Scene != Scene::Play) return;
 
   DrawImageRect(1, 1, 9, 44, 9, 11, Pic("gsx/num.png"), true, false);
-  DrawNumber(G.play.player.coinLifeCounter, 30, 1, 0, NumberAlign::Left, true);
+  DrawNumber(G.play.PlayerState.coinLifeCounter, 30, 1, 0, NumberAlign::Left, true);
 
-  const RunClock& clock = G.play.runClock;
+  const RunClockTime& clock = G.play.RunClock;
   DrawClockField(clock.hours, 725);
   DrawClockField(clock.minutes, 750);
   DrawClockField(clock.seconds, 775);

@@ -5,15 +5,15 @@
 #include "assets/assets.h"
 #include "platform/platform.h"
 #include "play/contest_retry.h"
-#include "stage/stage_loading.h"
+#include "stage/stage_load.h"
 
 namespace {
 
 bool ActionHeld(int action) { return G.input.ActionFlags[action - 1] != 0; }
 
 void ResetCamera() {
-  G.play.camera.CameraX = 0;
-  G.play.camera.CameraY = 0;
+  G.play.CameraX = 0;
+  G.play.CameraY = 0;
 }
 
 // Editor variant: 0 restart, 1 back to the editor, 2 resume.
@@ -31,8 +31,8 @@ void ChooseEditorEntry(int entry) {
     case 1:
       PlaySe("se/24.wav");
       LoadPlayerSheet(0);
-      G.play.player.x = 0;
-      G.play.player.y = 0;
+      G.play.PlayerState.x = 0;
+      G.play.PlayerState.y = 0;
       ResetCamera();
       app.MenuCursor = 0;
       app.Scene = Scene::Editor;

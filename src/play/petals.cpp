@@ -41,7 +41,7 @@ void UpdatePetals() {
   const int bottom = OneScreenTall() ? 650 : 1250;
   for (PetalSlot& petal : G.play.petals) {
     if (!petal.active) continue;
-    DrawImageRect(petal.x - G.play.camera.CameraX, petal.y + G.play.camera.CameraY, 131,
+    DrawImageRect(petal.x - G.play.CameraX, petal.y + G.play.CameraY, 131,
                   kPetalSourceY[petal.kind], 28, 26, Pic("gsx/ef.png"), true, false);
     if (G.play.Paused) continue;
     petal.frame += 1;

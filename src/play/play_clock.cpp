@@ -8,10 +8,10 @@ void PlayClockTick() {
   play.SecondFrames += 1;
   if (play.SecondFrames < 60) return;
   play.SecondFrames = 0;
-  PlayerState& p = play.player;
+  PlayerState& p = play.PlayerState;
   if ((p.phase != PlayerPhase::Normal && p.phase != PlayerPhase::Attacking) || play.Paused) return;
   if (play.sceneTimer > 0) {
-    RunClock& clock = play.runClock;
+    RunClockTime& clock = play.RunClock;
     clock.seconds += 1;
     if (clock.seconds >= 60) {
       clock.seconds = 0;

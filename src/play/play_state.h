@@ -17,9 +17,10 @@ enum : int {
 // "Stands on nothing" in PlayerState::standingOn.
 constexpr int kNoSupport = 9999;
 
-// The player's record. Position and movement are in screen coordinates: x, y
-// is the top-left of the 30 x 50 body cell.
-struct PlayerState {
+// The player's record (one for the whole program). During play x, y is the
+// top-left of the 30 x 50 body cell in screen coordinates; the loader leaves
+// the start position there in world pixels.
+struct PlayerRecord {
   int phase;
   int x;
   int y;
@@ -73,13 +74,7 @@ struct PlayerState {
   bool shotDeath;
 };
 
-// The view: screen x = world x - CameraX, screen y = world y + CameraY.
-struct Camera {
-  int CameraX;  // 0..800
-  int CameraY;  // -600..0
-};
-
-struct RunClock {
+struct RunClockTime {
   int hours;
   int minutes;
   int seconds;
@@ -100,11 +95,13 @@ struct PlayState {
   int Lives;
   int CurrentCharacter;  // 0 the heroine, 1 ferlin, 2 hostri, 3 dunva, 4 plisket
   bool RetryThisFrame;
-  PlayerState player;
-  Camera camera;
+  PlayerRecord PlayerState;
+  // The view: screen x = world x - CameraX, screen y = world y + CameraY.
+  int CameraX;  // 0..800: world x of the screen's left edge
+  int CameraY;  // -600..0
   int16_t sceneTimer;  // the stage's remaining seconds
   int SecondFrames;    // frames toward the next second, 0..59
-  RunClock runClock;
+  RunClockTime RunClock;
   bool Paused;
   bool PlayingUserStage;     // scene 16 entered from a user slot
   bool PlayingContestStage;  // scene 16 entered from the contest list

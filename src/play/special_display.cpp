@@ -5,7 +5,7 @@
 #include "platform/platform.h"
 
 void DrawSpecialFlash() {
-  const int counter = G.play.player.specialFrame;
+  const int counter = G.play.PlayerState.specialFrame;
   if (counter <= 50) return;
   if (counter == 51) PlaySe("se/37.wav");
   if (counter % 3 == 0) {
@@ -20,7 +20,7 @@ void DrawSpecialFlash() {
 
 void DrawSpecialGauge() {
   if (G.play.CurrentCharacter != 4) return;
-  PlayerState& p = G.play.player;
+  PlayerRecord& p = G.play.PlayerState;
   const int counter = p.specialCooldown;
   DrawBox(715, 35, 795, 40, MakeColor(64, 64, 64), true);
   if (counter == 0) {
