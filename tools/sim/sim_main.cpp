@@ -1,0 +1,147 @@
+// tovanic-sim: runs the real game on the headless backend from a script of
+// inputs, printing state and writing screenshots at chosen frames.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "app/main_loop.h"
+#include "input_script.h"
+#include "platform/headless/headless.h"
+#include "state_dump.h"
+
+namespace {
+
+const char kUsage[] =
+    "usage: tovanic-sim --dir DIR [--assets DIR] [--input FILE] [--frames N]\n"
+    "                   [--dump-at F,F,...|all] [--shot-at F:FILE.png,...] [--seed S]\n";
+
+struct Options {
+  std::string dir;
+  std::string assets = TOVANIC_RUN_DIR;
+  std::string input;
+  long frames = 600;
+  bool dumpAll = false;
+  std::set<long> dumpAt;
+  std::map<long, std::vector<std::string>> shotAt;
+  unsigned long long seed = 1;
+};
+
+bool ParseLong(const std::string& s, long& out) {
+  char* end = nullptr;
+  out = std::strtol(s.c_str(), &end, 10);
+  return !s.empty() && *end == '\0' && out >= 0;
+}
+
+std::vector<std::string> SplitCommas(const std::string& s) {
+  std::vector<std::string> parts;
+  std::stringstream in(s);
+  std::string part;
+  while (std::getline(in, part, ',')) parts.push_back(part);
+  return parts;
+}
+
+bool ParseOptions(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (i + 1 >= argc) return false;
+    std::string value = argv[++i];
+    long n = 0;
+    if (arg == "--dir") {
+      o.dir = value;
+    } else if (arg == "--assets") {
+      o.assets = value;
+    } else if (arg == "--input") {
+      o.input = value;
+    } else if (arg == "--frames") {
+      if (!ParseLong(value, o.frames)) return false;
+    } else if (arg == "--seed") {
+      if (!ParseLong(value, n)) return false;
+      o.seed = static_cast<unsigned long long>(n);
+    } else if (arg == "--dump-at") {
+      if (value == "all") {
+        o.dumpAll = true;
+        continue;
+      }
+      for (const std::string& f : SplitCommas(value)) {
+        if (!ParseLong(f, n)) return false;
+        o.dumpAt.insert(n);
+      }
+    } else if (arg == "--shot-at") {
+      for (const std::string& item : SplitCommas(value)) {
+        auto colon = item.find(':');
+        if (colon == std::string::npos || !ParseLong(item.substr(0, colon), n)) return false;
+        o.shotAt[n].push_back(item.substr(colon + 1));
+      }
+    } else {
+      return false;
+    }
+  }
+  return !o.dir.empty();
+}
+
+bool ReadWholeFile(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::stringstream s;
+  s << in.rdbuf();
+  out = s.str();
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  if (!ParseOptions(argc, argv, o)) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  struct stat st;
+  if (::stat(o.dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    std::fprintf(stderr, "tovanic-sim: --dir %s is not a folder\n", o.dir.c_str());
+    return 2;
+  }
+  std::vector<InputSpan> script;
+  if (!o.input.empty()) {
+    std::string text, error;
+    if (!ReadWholeFile(o.input, text)) {
+      std::fprintf(stderr, "tovanic-sim: cannot read %s\n", o.input.c_str());
+      return 2;
+    }
+    if (!ParseInputScript(text, script, error)) {
+      std::fprintf(stderr, "tovanic-sim: %s\n", error.c_str());
+      return 2;
+    }
+  }
+
+  std::string font = o.assets + "/" + TOVANIC_FONT_NAME;
+  if (::stat(font.c_str(), &st) != 0) font = std::string(TOVANIC_RUN_DIR) + "/" + TOVANIC_FONT_NAME;
+  HeadlessConfigure(o.assets.c_str(), o.dir.c_str(), font.c_str());
+  SetStartupSeed(o.seed);
+  if (GameStartup() == -1) {
+    std::fputs("tovanic-sim: the platform layer could not start\n", stderr);
+    return 1;
+  }
+  for (long frame = 1; frame <= o.frames; ++frame) {
+    HeadlessSetKeys(KeysAtFrame(script, frame));
+    bool running = GameFrame();
+    if (o.dumpAll || o.dumpAt.count(frame)) std::printf("%s\n", DumpState(frame).c_str());
+    if (auto it = o.shotAt.find(frame); it != o.shotAt.end()) {
+      for (const std::string& file : it->second) {
+        if (!HeadlessSaveScreenshot(file.c_str()))
+          std::fprintf(stderr, "tovanic-sim: cannot write %s\n", file.c_str());
+      }
+    }
+    if (!running) break;
+  }
+  std::fflush(stdout);
+  GameShutdown();
+  return 0;
+}

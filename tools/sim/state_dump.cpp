@@ -1,0 +1,62 @@
+#include "state_dump.h"
+
+#include <cstdio>
+
+#include "app/game_state.h"
+#include "platform/headless/headless.h"
+
+namespace {
+
+class JsonObject {
+ public:
+  void Int(const char* key, long value) { Key(key) += std::to_string(value); }
+  void Bool(const char* key, bool value) { Key(key) += value ? "true" : "false"; }
+  void Str(const char* key, const char* value) {
+    std::string& out = Key(key);
+    if (value == nullptr) {
+      out += "null";
+      return;
+    }
+    out += '"';
+    for (const char* p = value; *p; ++p) {
+      if (*p == '"' || *p == '\\') out += '\\';
+      if (static_cast<unsigned char>(*p) < 0x20) {
+        char esc[8];
+        std::snprintf(esc, sizeof esc, "\\u%04x", *p);
+        out += esc;
+      } else {
+        out += *p;
+      }
+    }
+    out += '"';
+  }
+  void Raw(const char* key, const std::string& json) { Key(key) += json; }
+  std::string Close() { return body_ + "}"; }
+
+ private:
+  std::string& Key(const char* key) {
+    body_ += body_.size() > 1 ? ",\"" : "\"";
+    body_ += key;
+    body_ += "\":";
+    return body_;
+  }
+  std::string body_ = "{";
+};
+
+}  // namespace
+
+std::string DumpState(long frame) {
+  JsonObject o;
+  o.Int("frame", frame);
+  o.Int("scene", G.app.Scene);
+  o.Int("sceneReady", G.app.SceneReady);
+  o.Int("scenePhase", G.app.scenePhase);
+  o.Int("menuCursor", G.app.MenuCursor);
+  o.Int("stageChoice", G.app.StageChoice);
+  o.Int("stageNumber", G.stage.StageNumber);
+  o.Int("worldNumber", G.assets.WorldNumber);
+  o.Int("currentCharacter", G.play.CurrentCharacter);
+  o.Int("lives", G.play.Lives);
+  o.Str("music", HeadlessMusicPath());
+  return o.Close();
+}
