@@ -8,7 +8,7 @@ void PlayClockTick() {
   play.SecondFrames += 1;
   if (play.SecondFrames < 60) return;
   play.SecondFrames = 0;
-  PlayerState& p = play.PlayerState;
+  PlayerRecord& p = play.PlayerState;
   if ((p.phase != PlayerPhase::Normal && p.phase != PlayerPhase::Attacking) || play.Paused) return;
   if (play.sceneTimer > 0) {
     RunClockTime& clock = play.RunClock;
