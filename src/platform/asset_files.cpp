@@ -1,35 +1,175 @@
-// Loose-file asset access (archives are added on top of this).
 #include "platform/asset_files.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
 #include <string>
 
+#include "platform/archive.h"
 #include "platform/platform.h"
 
 namespace {
-std::string g_assetFolder = ".";
+
+struct AssetSource {
+  std::string folder = ".";
+  bool archivesEnabled = false;
+  std::string extension = "akn";
+  std::string key;
+  // One reader per top folder asked for; a reader that failed to open stays
+  // closed so the file is not tried again.
+  std::map<std::string, std::unique_ptr<ArchiveReader>> archives;
+};
+
+AssetSource& Source() {
+  static AssetSource source;
+  return source;
 }
 
-void SetAssetFolder(const char* dir) { g_assetFolder = dir; }
-const char* AssetFolder() { return g_assetFolder.c_str(); }
+constexpr int kMaxOpenAssets = 8;
 
-void EnableArchives(bool) {}
-void SetArchiveExtension(const char*) {}
-void SetArchiveKey(const char*) {}
+struct OpenAsset {
+  bool used = false;
+  std::vector<uint8_t> bytes;
+  size_t position = 0;
+};
 
-bool ReadAssetBytes(const char* path, std::vector<uint8_t>& out) {
-  std::string full = g_assetFolder + "/" + path;
-  FILE* f = std::fopen(full.c_str(), "rb");
-  if (!f) return false;
-  out.clear();
-  uint8_t buf[65536];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
-  std::fclose(f);
+OpenAsset& Slot(int index) {
+  static OpenAsset slots[kMaxOpenAssets];
+  return slots[index];
+}
+
+std::string LoosePath(const char* path) { return Source().folder + "/" + path; }
+
+bool IsRegularFile(const std::string& path, long* size) {
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  *size = static_cast<long>(st.st_size);
   return true;
 }
 
-long AssetSize(const char*) { return -1; }
-int AssetOpen(const char*) { return -1; }
-long AssetRead(void*, long, int) { return 0; }
-void AssetClose(int) {}
+bool ReadLooseFile(const std::string& path, std::vector<uint8_t>& out) {
+  long size = 0;
+  if (!IsRegularFile(path, &size)) return false;
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  out.resize(static_cast<size_t>(size));
+  const bool ok = std::fread(out.data(), 1, out.size(), f) == out.size();
+  std::fclose(f);
+  if (!ok) out.clear();
+  return ok;
+}
+
+// The archive that would hold `path` and the entry name inside it, or null.
+ArchiveReader* ArchiveFor(const char* path, std::string* entry) {
+  AssetSource& s = Source();
+  if (!s.archivesEnabled) return nullptr;
+  const char* slash = std::strchr(path, '/');
+  if (!slash) return nullptr;
+  const std::string top(path, slash);
+  *entry = slash + 1;
+  auto it = s.archives.find(top);
+  if (it == s.archives.end()) {
+    auto reader = std::make_unique<ArchiveReader>();
+    reader->OpenFile(s.folder + "/" + top + "." + s.extension, s.key);
+    it = s.archives.emplace(top, std::move(reader)).first;
+  }
+  return it->second->IsOpen() ? it->second.get() : nullptr;
+}
+
+void ForgetArchives() { Source().archives.clear(); }
+
+OpenAsset* SlotForHandle(int handle) {
+  if (handle < 1 || handle > kMaxOpenAssets || !Slot(handle - 1).used) return nullptr;
+  return &Slot(handle - 1);
+}
+
+}  // namespace
+
+void SetAssetFolder(const char* dir) {
+  Source().folder = (dir && *dir) ? dir : ".";
+  ForgetArchives();
+}
+
+const char* AssetFolder() { return Source().folder.c_str(); }
+
+void EnableArchives(bool enabled) {
+  Source().archivesEnabled = enabled;
+  ForgetArchives();
+}
+
+void SetArchiveExtension(const char* extension) {
+  Source().extension = extension ? extension : "";
+  ForgetArchives();
+}
+
+void SetArchiveKey(const char* key) {
+  Source().key = key ? key : "";
+  ForgetArchives();
+}
+
+bool IsSafeAssetPath(const char* path) {
+  if (!path || !*path || *path == '/') return false;
+  const char* part = path;
+  while (true) {
+    const char* end = std::strchr(part, '/');
+    const size_t length = end ? static_cast<size_t>(end - part) : std::strlen(part);
+    if (length == 2 && part[0] == '.' && part[1] == '.') return false;
+    if (!end) return true;
+    part = end + 1;
+  }
+}
+
+bool ReadAssetBytes(const char* path, std::vector<uint8_t>& out) {
+  out.clear();
+  if (!IsSafeAssetPath(path)) return false;
+  if (ReadLooseFile(LoosePath(path), out)) return true;
+  std::string entry;
+  ArchiveReader* archive = ArchiveFor(path, &entry);
+  const ArchiveRecord* record = archive ? archive->Find(entry) : nullptr;
+  return record && archive->Read(*record, out);
+}
+
+long AssetSize(const char* path) {
+  if (!IsSafeAssetPath(path)) return -1;
+  long size = 0;
+  if (IsRegularFile(LoosePath(path), &size)) return size;
+  std::string entry;
+  ArchiveReader* archive = ArchiveFor(path, &entry);
+  const ArchiveRecord* record = archive ? archive->Find(entry) : nullptr;
+  return record ? static_cast<long>(record->size) : -1;
+}
+
+int AssetOpen(const char* path) {
+  for (int i = 0; i < kMaxOpenAssets; ++i) {
+    OpenAsset& slot = Slot(i);
+    if (slot.used) continue;
+    if (!ReadAssetBytes(path, slot.bytes)) return -1;
+    slot.used = true;
+    slot.position = 0;
+    return i + 1;
+  }
+  return -1;
+}
+
+long AssetRead(void* buffer, long size, int handle) {
+  OpenAsset* slot = SlotForHandle(handle);
+  if (!slot) return -1;
+  if (!buffer || size <= 0) return 0;
+  const size_t count = std::min(static_cast<size_t>(size), slot->bytes.size() - slot->position);
+  if (count > 0) std::memcpy(buffer, slot->bytes.data() + slot->position, count);
+  slot->position += count;
+  return static_cast<long>(count);
+}
+
+void AssetClose(int handle) {
+  OpenAsset* slot = SlotForHandle(handle);
+  if (!slot) return;
+  slot->used = false;
+  slot->bytes.clear();
+  slot->bytes.shrink_to_fit();
+  slot->position = 0;
+}

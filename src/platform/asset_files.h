@@ -1,10 +1,22 @@
-// Platform-internal access to asset bytes: a loose file in the asset folder
-// first, then the keyed archive named after the path's first folder.
+// Reading the game's assets: each asset path ("gsx/title.png") is looked for
+// as a plain file in the asset folder first, then, when archives are enabled,
+// inside the archive named after its first folder ("<folder>/gsx.akn", entry
+// "title.png"). Archives are opened once and their index kept until the
+// folder, extension or key changes. Used by the backends and the image and
+// sound loaders; the game itself goes through platform.h.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+// The folder asset paths are relative to ("." until set).
 void SetAssetFolder(const char* dir);
 const char* AssetFolder();
+
+// false for a null, empty or absolute path or one with a ".." component:
+// asset paths never leave the asset folder.
+bool IsSafeAssetPath(const char* path);
+
+// The whole asset in `out`; false (and `out` empty) when it is found nowhere
+// or cannot be read.
 bool ReadAssetBytes(const char* path, std::vector<uint8_t>& out);

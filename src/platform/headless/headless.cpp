@@ -67,6 +67,7 @@ int PlatformInit() {
 }
 void PlatformEnd() {
   StopMusic();
+  H().windowed = false;  // a new start opens full screen unless told otherwise
   RendererShutdown();
 }
 int ProcessMessages() { return H().closeRequested ? -1 : 0; }

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "app/game_state.h"
+#include "app/scene_table.h"
+#include "game_fixture.h"
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
+
+namespace {
+
+bool RowHasInk(int y) {
+  const uint32_t* px = HeadlessPixels();
+  for (int x = 0; x < kScreenWidth; ++x)
+    if ((px[y * kScreenWidth + x] & 0xFFFFFF) != 0) return true;
+  return false;
+}
+
+bool ScreenIsBlack() {
+  for (int y = 0; y < kScreenHeight; ++y)
+    if (RowHasInk(y)) return false;
+  return true;
+}
+
+TEST(MainLoop, VersionMarkerChoosesTheFirstScene) {
+  {
+    HeadlessGame game;
+    ASSERT_EQ(game.Start(), 0);
+    EXPECT_EQ(G.app.Scene, Scene::VersionError);
+    EXPECT_TRUE(game.Frame());
+    // Heading and lines are drawn; the space between the blocks stays black.
+    EXPECT_TRUE(RowHasInk(58));
+    EXPECT_TRUE(RowHasInk(448));
+    EXPECT_FALSE(RowHasInk(560));
+    EXPECT_EQ(HeadlessMusicPath(), nullptr);
+    // Esc is the only way out.
+    EXPECT_FALSE(game.Frame(kHeadlessEsc));
+  }
+  HeadlessGame game;
+  game.AddVersionMarker();
+  ASSERT_EQ(game.Start(), 0);
+  EXPECT_EQ(G.app.Scene, Scene::MakerLogo);
+  EXPECT_STREQ(HeadlessWindowTitle(), "Tovanic　～Tovanic～   ver1.6.0");
+}
+
+TEST(MainLoop, SceneWithoutHandlerShowsBlackUntilEsc) {
+  HeadlessGame game;
+  game.AddVersionMarker();
+  ASSERT_EQ(game.Start(), 0);
+  G.app.Scene = 2;
+  uint64_t before = HeadlessFramesPresented();
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(game.Frame(kHeadlessZ | kHeadlessRight));
+  EXPECT_EQ(HeadlessFramesPresented(), before + 5);
+  EXPECT_TRUE(ScreenIsBlack());
+  EXPECT_EQ(G.app.Scene, 2);
+  // Esc ends the program at the top of the next frame, without presenting it.
+  EXPECT_FALSE(game.Frame(kHeadlessEsc));
+  EXPECT_EQ(HeadlessFramesPresented(), before + 5);
+}
+
+TEST(MainLoop, QuitRequestAndClosedWindowEndTheLoop) {
+  HeadlessGame game;
+  game.AddVersionMarker();
+  ASSERT_EQ(game.Start(), 0);
+  G.app.Scene = 2;
+  G.app.QuitRequest = true;
+  EXPECT_FALSE(game.Frame());
+  G.app.QuitRequest = false;
+  HeadlessCloseWindow();
+  uint64_t before = HeadlessFramesPresented();
+  EXPECT_FALSE(game.Frame());  // the frame is finished, then the loop ends
+  EXPECT_EQ(HeadlessFramesPresented(), before + 1);
+}
+
+TEST(MainLoop, FileErrorPendingTurnsEveryFrameIntoTheFileErrorScreen) {
+  HeadlessGame game;
+  game.AddVersionMarker();
+  ASSERT_EQ(game.Start(), 0);
+  G.app.Scene = 2;
+  G.app.FileErrorPending = true;
+  ASSERT_TRUE(game.Frame());
+  EXPECT_EQ(G.app.Scene, Scene::FileError);
+  ASSERT_TRUE(game.Frame());
+  EXPECT_TRUE(RowHasInk(58));
+  G.app.Scene = Scene::MakerLogo;
+  ASSERT_TRUE(game.Frame());
+  EXPECT_EQ(G.app.Scene, Scene::FileError);
+}
+
+TEST(MainLoop, AttackLatchClearsOnlyAfterAFrameWithoutAction1) {
+  HeadlessGame game;
+  game.AddVersionMarker();
+  ASSERT_EQ(game.Start(), 0);
+  G.app.Scene = 2;
+  G.input.AttackLatch = 1;
+  ASSERT_TRUE(game.Frame(kHeadlessZ));
+  EXPECT_EQ(G.input.AttackLatch, 1);
+  ASSERT_TRUE(game.Frame(kHeadlessX));
+  EXPECT_EQ(G.input.AttackLatch, 0);
+}
+
+TEST(MainLoop, FramesLastAtLeast17Ms) {
+  HeadlessGame game;
+  game.AddVersionMarker();
+  ASSERT_EQ(game.Start(), 0);
+  G.app.Scene = 2;
+  int start = NowMs();
+  for (int i = 0; i < 10; ++i) ASSERT_TRUE(game.Frame());
+  int elapsed = NowMs() - start;
+  EXPECT_GE(elapsed, 170);
+  EXPECT_LE(elapsed, 10 * 20);  // and are not stretched beyond what the wait needs
+}
+
+TEST(StageStart, RoutesToAdviceOnlyForTheHeroineOnAdviceStages) {
+  struct Case {
+    int character, stage, scene;
+  };
+  const Case cases[] = {{0, 28, Scene::StageAdvice}, {0, 29, Scene::Play}, {0, 1, Scene::StageAdvice},
+                        {0, 50, Scene::StageAdvice}, {2, 1, Scene::Play},  {4, 28, Scene::Play}};
+  for (const Case& c : cases) {
+    G = GameState{};
+    G.play.CurrentCharacter = c.character;
+    G.stage.StageNumber = c.stage;
+    G.app.Scene = Scene::StageStart;
+    SceneHandlerOf(Scene::StageStart)(0);
+    EXPECT_EQ(G.app.Scene, c.scene) << "character " << c.character << " stage " << c.stage;
+  }
+  EXPECT_FALSE(StageHasAdvice(-1));
+  EXPECT_FALSE(StageHasAdvice(51));
+}
+
+TEST(GameStateValue, SnapshotAndRestoreByAssignment) {
+  HeadlessGame game;
+  game.AddVersionMarker();
+  ASSERT_EQ(game.Start(), 0);
+  G.app.Scene = 2;
+  GameState snapshot = G;
+  int first = RandInt(1000000);
+  G.app.scenePhase = 77;
+  G = snapshot;
+  EXPECT_EQ(RandInt(1000000), first);  // the generator is part of the state
+  G = snapshot;
+  EXPECT_EQ(std::memcmp(&G, &snapshot, sizeof G), 0);
+}
+
+TEST(Random, RandIntCoversItsInclusiveRange) {
+  SeedRandom(G.rng, 7);
+  bool seen[4] = {};
+  for (int i = 0; i < 400; ++i) {
+    int v = RandInt(3);
+    ASSERT_GE(v, 0);
+    ASSERT_LE(v, 3);
+    seen[v] = true;
+  }
+  EXPECT_TRUE(seen[0] && seen[1] && seen[2] && seen[3]);
+  EXPECT_EQ(RandInt(0), 0);
+}
+
+}  // namespace
