@@ -1,10 +1,15 @@
 #include "play_fixture.h"
 
+#include <cstdio>
+#include <string>
+
 #include "app/app_state.h"
 #include "app/game_state.h"
 #include "assets/assets.h"
 #include "assets/catalogue.h"
 #include "platform/headless/headless.h"
+#include "platform/image_codec.h"
+#include "platform/platform.h"
 #include "play/player_control.h"
 #include "stage/stage_load.h"
 #include "stage/stage_objects.h"
@@ -63,4 +68,39 @@ int PlayTest::Voice(const char* path) {
     }
   }
   return -2;
+}
+
+namespace {
+
+std::vector<uint8_t> PictureBytes(int w, int h, uint32_t (*color)(int, int)) {
+  std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) pixels[static_cast<size_t>(y) * w + x] = color(x, y);
+  TempDir dir;
+  EXPECT_TRUE(WritePng(dir.At("p.png").c_str(), w, h, pixels.data()));
+  return dir.Read("p.png");
+}
+
+}  // namespace
+
+std::vector<uint8_t> CodedPictureBytes(int w, int h) {
+  return PictureBytes(w, h, [](int x, int y) {
+    const uint32_t cx = static_cast<uint32_t>(x + 1), cy = static_cast<uint32_t>(y + 1);
+    return 0xFF000000u | (cx & 0xFF) << 16 | (cy & 0xFF) << 8 | (cx >> 8) | (cy >> 8) << 4;
+  });
+}
+
+std::vector<uint8_t> DigitPictureBytes(int w, int h) {
+  return PictureBytes(w, h, [](int x, int y) {
+    return 0xFF000000u | static_cast<uint32_t>(x + 1) << 16 | 0xFF00u | static_cast<uint32_t>(y + 1);
+  });
+}
+
+uint32_t PixelAt(int x, int y) { return HeadlessPixels()[y * kScreenWidth + x] & 0xFFFFFF; }
+
+Source SourceAt(int x, int y) {
+  const uint32_t p = PixelAt(x, y);
+  if (p == 0) return {-1, -1};
+  const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+  return {(r | (b & 0xF) << 8) - 1, (g | (b >> 4) << 8) - 1};
 }

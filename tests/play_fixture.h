@@ -24,9 +24,24 @@ class PlayTest : public ::testing::Test {
   void DetectLadders();
   // Last voice a sound's slot used, -1 while it has never played.
   static int Voice(const char* path);
+  TempDir& assets() { return game_->assets; }
 
   std::unique_ptr<HeadlessGame> game_;
 };
+
+// Pictures whose every pixel tells where in the picture it comes from.
+// Coded: exact source (x, y) of untinted draws. Digits: source x in red and
+// source y in blue (both below 255), green 255, so a tint shows in green.
+std::vector<uint8_t> CodedPictureBytes(int w, int h);
+std::vector<uint8_t> DigitPictureBytes(int w, int h);
+struct Source {
+  int sx;
+  int sy;
+  bool operator==(const Source&) const = default;
+};
+// The source pixel drawn at screen (x, y) from a coded picture; (-1, -1) where nothing was drawn.
+Source SourceAt(int x, int y);
+uint32_t PixelAt(int x, int y);
 
 constexpr int kJump = 1 << 1;     // action 2
 constexpr int kSpecial = 1 << 2;  // action 3
