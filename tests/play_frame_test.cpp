@@ -348,3 +348,26 @@ TEST_F(PlayFrame, EffectLevelTwoShowsTheStageOverBlack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayFrame, MainLoopRunsBothPlayScenesAndTheirClock) {
+  for (int scene : {Scene::Play, Scene::SinglePlay}) {
+    NewStage(1, 100, 450);
+    Place(1, 0, 500);
+    G.app.Scene = scene;
+    G.app.SceneReady = 0;
+    G.play.sceneTimer = 5;
+    for (int f = 0; f < 59; ++f) ASSERT_TRUE(game_->Frame());
+    EXPECT_EQ(G.play.sceneTimer, 5) << scene;
+    ASSERT_TRUE(game_->Frame());  // the 60th tick, the set-up frame's included
+    EXPECT_EQ(G.play.sceneTimer, 4) << scene;
+    EXPECT_EQ(P().y, 450) << scene;
+    game_->Frame(kHeadlessA);  // pause: the clock stops
+    for (int f = 0; f < 60; ++f) ASSERT_TRUE(game_->Frame());
+    EXPECT_TRUE(G.play.Paused);
+    EXPECT_EQ(G.play.sceneTimer, 4) << scene;
+  }
+}
+
+}  // namespace
