@@ -133,3 +133,26 @@ TEST_F(RendererTest, InvalidHandlesDoNothing) {
 }
 
 }  // namespace
+
+#include "platform/renderer.h"
+
+namespace {
+
+TEST_F(RendererTest, DrawRecordsFlagRectanglesOutsideOrBlank) {
+  int h = LoadImage("pic.png");
+  SetDrawRecording(true);
+  DrawImageRect(0, 0, 0, 0, 4, 2, h, true, false);
+  DrawImageRect(0, 0, 0, 0, 4, 2, h, true, false);  // the same rectangle counts once
+  DrawImageRect(0, 0, 3, 1, 1, 1, h, true, false);  // the transparent pixel alone
+  DrawImageRect(0, 0, 2, 0, 4, 2, h, true, false);  // past the right edge
+  std::vector<DrawRecord> records = RecordedDraws();
+  SetDrawRecording(false);
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[0].path, "pic.png");
+  EXPECT_FALSE(records[0].outside || records[0].blank);
+  EXPECT_TRUE(records[1].blank);
+  EXPECT_TRUE(records[2].outside);
+  DeleteImage(h);
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/asset_files.h"
@@ -19,6 +20,9 @@ constexpr int kMaxImages = 1024;
 struct Renderer {
   uint32_t back[kScreenWidth * kScreenHeight] = {};
   std::unique_ptr<Picture> images[kMaxImages];
+  std::string paths[kMaxImages];
+  bool recording = false;
+  std::vector<DrawRecord> records;
   int blendMode = kBlendNone;
   int blendLevel = 255;
   int brightR = 255, brightG = 255, brightB = 255;
@@ -82,7 +86,29 @@ void FillSpan(int x1, int x2, int y, uint32_t color) {  // x1 inclusive, x2 excl
   for (int x = x1; x < x2; ++x) Plot(row[x], color, 255);
 }
 
+// Notes a picture draw once per distinct rectangle, with what it found there.
+void RecordDraw(int handle, const Picture& pic, int sx, int sy, int w, int h) {
+  Renderer& r = R();
+  for (const DrawRecord& d : r.records)
+    if (d.path == r.paths[handle] && d.sx == sx && d.sy == sy && d.w == w && d.h == h) return;
+  DrawRecord d{r.paths[handle], sx, sy, w, h, false, true};
+  d.outside = sx < 0 || sy < 0 || w > pic.width - sx || h > pic.height - sy;
+  for (int y = std::max(sy, 0); y < std::min(sy + h, pic.height) && d.blank; ++y)
+    for (int x = std::max(sx, 0); x < std::min(sx + w, pic.width); ++x)
+      if (pic.pixels[static_cast<size_t>(y) * pic.width + x] >> 24) {
+        d.blank = false;
+        break;
+      }
+  r.records.push_back(d);
+}
+
 }  // namespace
+
+void SetDrawRecording(bool on) {
+  R().recording = on;
+  R().records.clear();
+}
+const std::vector<DrawRecord>& RecordedDraws() { return R().records; }
 
 bool RendererInit(const char* fontPath) { return TextInit(fontPath); }
 
@@ -109,6 +135,7 @@ int LoadImage(const char* path) {
   for (int h = 1; h < kMaxImages; ++h) {
     if (!R().images[h]) {
       R().images[h] = std::move(pic);
+      R().paths[h] = path;
       return h;
     }
   }
@@ -141,6 +168,7 @@ void DrawImageRect(int x, int y, int sx, int sy, int w, int h, int handle, bool 
                    bool mirrored) {
   const Picture* pic = ImageOf(handle);
   if (pic == nullptr || w <= 0 || h <= 0) return;
+  if (R().recording) RecordDraw(handle, *pic, sx, sy, w, h);
   // Only the part of the rectangle that lies inside the picture is drawn,
   // at the place it would have had.
   for (int row = 0; row < h; ++row) {
@@ -163,6 +191,7 @@ void DrawImageRect(int x, int y, int sx, int sy, int w, int h, int handle, bool 
 void DrawImageRotated(int cx, int cy, double scale, double angle, int handle, bool transparent,
                       bool mirrored) {
   const Picture* pic = ImageOf(handle);
+  if (pic != nullptr && R().recording) RecordDraw(handle, *pic, 0, 0, pic->width, pic->height);
   if (pic == nullptr || !(scale > 0.0) || !std::isfinite(scale) || !std::isfinite(angle)) return;
   double c = std::cos(angle), s = std::sin(angle);
   double halfW = pic->width * 0.5, halfH = pic->height * 0.5;

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 bool RendererInit(const char* fontPath);
 void RendererShutdown();
@@ -13,3 +15,14 @@ bool SaveBackBufferPng(const char* path);
 // time the music and sounds of a silent audio device.
 void NoteFramePresented();
 uint64_t PresentedFrames();
+
+// Recording of picture draws, for checks that every rectangle drawn lies
+// inside its picture and holds something visible.
+struct DrawRecord {
+  std::string path;
+  int sx, sy, w, h;
+  bool outside;  // reaches past the picture's edges
+  bool blank;    // every pixel read is fully transparent
+};
+void SetDrawRecording(bool on);  // also forgets earlier records
+const std::vector<DrawRecord>& RecordedDraws();
