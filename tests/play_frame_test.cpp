@@ -371,3 +371,34 @@ TEST_F(PlayFrame, MainLoopRunsBothPlayScenesAndTheirClock) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayFrame, DarknessDimsTheStageAndTheSpecialFlashAlternatesRedAndWhite) {
+  NewStage(1, 100, 700);
+  G.stage.StageNumber = 15;
+  assets().Write("bsx/white.png", PngBytes(800, 600, 0xFFFFFFFF));
+  G.assets.BackdropA = LoadImage("bsx/white.png");
+  const int dimmed[][2] = {{0, 255}, {1, 255 - 168}, {2, 255 - 210}};
+  for (const auto& d : dimmed) {
+    G.stage.StageDarkness = static_cast<int16_t>(d[0]);
+    PlayScene(0);
+    EXPECT_NEAR(static_cast<int>(PixelAt(700, 100) & 0xFF), d[1], 2) << "darkness " << d[0];
+  }
+  G.stage.StageDarkness = 0;
+  G.assets.BackdropA = -1;
+  const int quiet = Voice("se/37.wav");
+  const uint32_t colour[] = {0x00C60000, 0x00C6C6C6, 0};  // 51 red, 52 white, 53 nothing
+  for (int frame = 51; frame <= 53; ++frame) {
+    P().specialFrame = frame;
+    PlayScene(0);
+    const uint32_t seen = PixelAt(600, 500), want = colour[frame - 51];
+    EXPECT_NEAR(static_cast<int>(seen >> 16), static_cast<int>(want >> 16), 2) << frame;
+    EXPECT_NEAR(static_cast<int>(seen & 0xFF), static_cast<int>(want & 0xFF), 2) << frame;
+    if (frame == 51) {
+      EXPECT_NE(Voice("se/37.wav"), quiet);
+    }
+  }
+}
+
+}  // namespace
