@@ -348,3 +348,42 @@ TEST_F(PlayerControl, DeadBodyFallsThroughMovingPlatforms) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayerControl, AStageStartKeepsLivesAndTheCoinLifeCounterOnly) {
+  StandOnFloor(*this);
+  G.play.Lives = 3;
+  P().coinLifeCounter = 40;
+  P().keysTaken = 5;
+  P().invincibleTimer = 100;
+  P().phase = PlayerPhase::Miss;
+  P().poseTimer = 7;
+  P().facingLeft = 1;
+  P().idle = false;
+  NewStage(1, 100, 450);
+  EXPECT_EQ(G.play.Lives, 3);
+  EXPECT_EQ(P().coinLifeCounter, 40);
+  EXPECT_EQ(P().keysTaken, 0);
+  EXPECT_EQ(P().invincibleTimer, 0);
+  EXPECT_EQ(P().phase, PlayerPhase::Normal);
+  EXPECT_EQ(P().poseTimer, 0);
+  EXPECT_EQ(P().facingLeft, 0);
+  EXPECT_TRUE(P().idle);
+  EXPECT_EQ(P().standingOn, kNoSupport);
+}
+
+TEST_F(PlayerControl, OtherCharactersMoveWhileAttackingInTheAir) {
+  NewStage(1, 100, 450);
+  G.play.CurrentCharacter = 2;
+  Place(1, 0, 500);
+  Step();
+  Step(0, kJump);
+  P().phase = PlayerPhase::Attacking;
+  ASSERT_TRUE(P().jumping);
+  Step(kPadRight);
+  EXPECT_EQ(P().x, 103);
+  EXPECT_EQ(P().facingLeft, 0);
+}
+
+}  // namespace
