@@ -2,8 +2,9 @@
 
 #include "stage/stage_load.h"
 
-// The contest list reads its stages into the edit buffer for now, so the same
-// buffer builds the stage again.
+// Contest stages read into the edit buffer are built again from it. (Stages
+// that the contest list loads straight from an archive file are loaded again
+// from the file name it remembers, once the list remembers one.)
 void ReloadContestStage() {
   ResetStage();
   LoadMainStage();
