@@ -91,6 +91,23 @@ TEST_F(StageLoadTest, TraversalOrderDecidesStartAndEntryOrder) {
   EXPECT_EQ(G.stage.StageObjectCount, 2);  // the contest loader resets the stage itself
 }
 
+// Start codes 174..180 place the player but leave the character as it is.
+TEST_F(StageLoadTest, StartCodesWithoutACharacter) {
+  StageBytes s;
+  s.Set(7, 3, 176);
+  G.play.CurrentCharacter = 2;
+  LoadContest(s, 0);
+  EXPECT_EQ(G.play.PlayerState.x, 140);
+  EXPECT_EQ(G.play.PlayerState.y, 60);
+  EXPECT_EQ(G.play.CurrentCharacter, 2);
+  LoadEdit(s);
+  EXPECT_EQ(G.play.CurrentCharacter, 2);
+  EXPECT_EQ(G.stage.StageObjectCount, 0);
+  G.play.CurrentCharacter = 4;
+  LoadContest(s, 171);
+  EXPECT_EQ(G.play.CurrentCharacter, 2);  // forced: hostri
+}
+
 TEST_F(StageLoadTest, StartCellsCreateNothingAndNoStartKeepsPosition) {
   StageBytes s;
   s.Set(5, 10, 97);

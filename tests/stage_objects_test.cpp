@@ -84,6 +84,7 @@ class StageDrawTest : public ::testing::Test {
     Sheet("csx/1/48.png", 200, 20, 20, 20);  // each 40-wide frame has two halves
     Sheet("csx/1/70.png", 440, 462, 40, 22);
     Sheet("gsx/ch02.png", 250, 60, 10, 60);
+    Sheet("gsx/cursor.png", 500, 500, 500, 500);
     ASSERT_EQ(game.Start(), 0);
     LoadTileSet(1);
     ResetStage();
@@ -195,6 +196,23 @@ TEST_F(StageDrawTest, CameraCullingAndPlayOnlyRules) {
   DrawStageCell(Scene::Play, 30, 500, 500, 0, 1);
   EXPECT_EQ(Pixel(300, 100), kBlack);
   EXPECT_EQ(Pixel(500, 400), CellColor(0, 0));
+}
+
+// In the editor a range label is drawn over the object's picture, except for
+// the trampolines, whose label lies under it.
+TEST_F(StageDrawTest, EditorRangeLabelsAndTheirOrder) {
+  const uint32_t label = CellColor(0, 0);  // the whole of "gsx/cursor.png"
+  ClearScreen();
+  DrawStageCell(Scene::Editor, 48, 100, 300, 0, 0);
+  DrawStageCell(Scene::Editor, 71, 300, 300, 0, 0);
+  EXPECT_EQ(Pixel(101, 301), label);
+  EXPECT_EQ(Pixel(301, 301), CellColor(1, 0));  // the trampoline at rest, on top
+  EXPECT_EQ(Pixel(298, 171), label);            // the label reaches 130 px up
+
+  // No labels outside the editor.
+  ClearScreen();
+  DrawStageCell(Scene::Play, 71, 300, 300, 0, 0);
+  EXPECT_EQ(Pixel(298, 171), kBlack);
 }
 
 }  // namespace

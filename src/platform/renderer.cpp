@@ -29,10 +29,10 @@ struct Renderer {
   uint64_t frames = 0;
 };
 
-Renderer& R() {
-  static Renderer* r = new Renderer();
-  return *r;
-}
+// Made once at program start and never freed: the per-pixel code reaches it
+// without a guard.
+Renderer* const g_renderer = new Renderer();
+inline Renderer& R() { return *g_renderer; }
 
 int Clamp255(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
 

@@ -1,7 +1,9 @@
 #include "stage_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -301,8 +303,8 @@ bool StageTextToBytes(const std::string& text, std::vector<uint8_t>& bytes, std:
   std::vector<uint8_t> rec(kStageFileSize, 0);
   std::vector<uint8_t> tail;
   long size = kStageFileSize;
-  bool seen[12] = {};  // format type time darkness world name ra rb size grid time-digits
-  enum { kFormat, kType, kTime, kDarkness, kWorld, kName, kResA, kResB, kSize, kGrid };
+  enum { kFormat, kType, kTime, kDarkness, kWorld, kName, kResA, kResB, kSize, kGrid, kKeys };
+  bool seen[kKeys] = {};  // which keys have been given
   // Character -> code; the empty cell is always '.'.
   std::vector<std::pair<char32_t, int>> legend = {{U'.', 0}};
 

@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int kMaxSoundHandles = 256;
+static_assert(kMixerFullVolume == MIX_MAX_VOLUME);
 
 struct Audio {
   bool open = false;

@@ -2,6 +2,7 @@
 // letterboxed on the desktop's full screen, and the message pump.
 #include <SDL.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ struct Window {
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
   bool closed = false;
+  // The frame last shown. A frame equal to it is not sent again, so a still
+  // screen costs next to nothing; a window event asks for a fresh showing.
+  std::vector<uint32_t> shown;
+  bool showAgain = true;
 };
 
 Window& W() {
@@ -79,6 +84,8 @@ void CloseWindow() {
   w.texture = nullptr;
   w.renderer = nullptr;
   w.window = nullptr;
+  w.shown.clear();
+  w.showAgain = true;
 }
 
 }  // namespace
@@ -117,12 +124,14 @@ void PlatformEnd() {
   RendererShutdown();
   CloseWindow();
   SDL_Quit();
+  W().windowed = false;  // a new start opens full screen unless told otherwise
 }
 
 int ProcessMessages() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) W().closed = true;
+    if (event.type == SDL_WINDOWEVENT) W().showAgain = true;
     SdlInputOnEvent(event);
   }
   return W().closed ? -1 : 0;
@@ -130,8 +139,14 @@ int ProcessMessages() {
 
 void PresentFrame() {
   Window& w = W();
-  if (w.texture) {
-    SDL_UpdateTexture(w.texture, nullptr, BackBufferPixels(), kScreenWidth * 4);
+  const uint32_t* pixels = BackBufferPixels();
+  size_t count = size_t(kScreenWidth) * kScreenHeight;
+  bool same = !w.showAgain && w.shown.size() == count &&
+              std::memcmp(w.shown.data(), pixels, count * 4) == 0;
+  if (w.texture && !same) {
+    w.shown.assign(pixels, pixels + count);
+    w.showAgain = false;
+    SDL_UpdateTexture(w.texture, nullptr, pixels, kScreenWidth * 4);
     SDL_RenderClear(w.renderer);
     SDL_RenderCopy(w.renderer, w.texture, nullptr, nullptr);
     SDL_RenderPresent(w.renderer);

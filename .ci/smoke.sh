@@ -1,0 +1,108 @@
+#!/bin/sh
+# Runs the real game in a virtual X display: it must open its window, draw,
+# idle cheaply, and quit cleanly (exit status 0) when Esc is held.
+#
+#   .ci/smoke.sh [build folder]     (default: build)
+#
+# Needs xvfb, xdotool and imagemagick. Works without a display, without a
+# terminal and as root. No audio device is set up, so the game runs on its
+# silent sound path. The game runs from a copy of the build's run folder, so
+# the player files it creates stay out of the build.
+# Leaves the screenshot and the game's output in <build folder>/smoke/.
+set -eu
+
+BUILD=${1:-build}
+OUT="$BUILD/smoke"
+WINDOW_SECONDS=10
+RUN_SECONDS=4
+CPU_SECONDS=3
+QUIT_SECONDS=5
+
+fail() {
+  echo "smoke: FAIL: $*" >&2
+  exit 1
+}
+
+[ -x "$BUILD/tovanic" ] || fail "$BUILD/tovanic is not built"
+for tool in Xvfb xdotool import identify; do
+  command -v "$tool" >/dev/null || fail "$tool is not installed"
+done
+
+rm -rf "$OUT"
+mkdir -p "$OUT/run"
+# The program, its font and its archives; the player's files start absent.
+cp "$BUILD/tovanic" "$BUILD"/*.ttf "$OUT/run/"
+for f in "$BUILD"/*.akn "$BUILD"/icon.png; do
+  [ -e "$f" ] && cp "$f" "$OUT/run/"
+done
+
+XVFB_PID=
+GAME_PID=
+cleanup() {
+  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display number and writes it to the file.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$OUT/display" \
+  </dev/null >"$OUT/xvfb.log" 2>&1 &
+XVFB_PID=$!
+i=0
+while [ ! -s "$OUT/display" ]; do
+  i=$((i + 1))
+  [ $i -le 100 ] || fail "Xvfb did not start (see $OUT/xvfb.log)"
+  sleep 0.1
+done
+DISPLAY=:$(cat "$OUT/display")
+export DISPLAY
+echo "smoke: virtual display $DISPLAY"
+
+unset SDL_AUDIODRIVER
+"$OUT/run/tovanic" </dev/null >"$OUT/game.log" 2>&1 &
+GAME_PID=$!
+
+WINDOW=
+DEADLINE=$(($(date +%s) + WINDOW_SECONDS))
+while [ -z "$WINDOW" ]; do
+  kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended at start (see $OUT/game.log)"
+  [ "$(date +%s)" -le "$DEADLINE" ] || fail "no game window appeared within ${WINDOW_SECONDS} s"
+  WINDOW=$(xdotool search --name Tovanic 2>/dev/null | head -n 1) || true
+  sleep 0.1
+done
+echo "smoke: window $WINDOW: $(xdotool getwindowname "$WINDOW")"
+
+sleep "$RUN_SECONDS"
+kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended on its own (see $OUT/game.log)"
+
+# The game's processor time over a few idle seconds, in % of one core.
+ticks() { awk '{ print $14 + $15 }' "/proc/$GAME_PID/stat"; }
+HZ=$(getconf CLK_TCK)
+T0=$(ticks)
+sleep "$CPU_SECONDS"
+T1=$(ticks)
+CPU=$(awk -v d=$((T1 - T0)) -v hz="$HZ" -v s="$CPU_SECONDS" 'BEGIN { printf "%.1f", 100 * d / hz / s }')
+echo "smoke: idle CPU use ${CPU}% of one core"
+
+import -window "$WINDOW" "$OUT/screenshot.png" || fail "no screenshot"
+GEOMETRY=$(identify -format '%wx%h' "$OUT/screenshot.png")
+COLOURS=$(identify -format '%k' "$OUT/screenshot.png")
+echo "smoke: screenshot $OUT/screenshot.png, ${GEOMETRY}, ${COLOURS} colours"
+[ "$GEOMETRY" = 800x600 ] || fail "the window is ${GEOMETRY}, not 800x600"
+[ "$COLOURS" -gt 1 ] || fail "the window shows a single colour"
+
+# Esc quits while it is held: hold it until the game has gone.
+xdotool windowfocus "$WINDOW" 2>/dev/null || true
+xdotool keydown Escape
+DEADLINE=$(($(date +%s) + QUIT_SECONDS))
+while kill -0 "$GAME_PID" 2>/dev/null && [ "$(date +%s)" -le "$DEADLINE" ]; do
+  sleep 0.1
+done
+xdotool keyup Escape 2>/dev/null || true
+kill -0 "$GAME_PID" 2>/dev/null && fail "the game did not quit within ${QUIT_SECONDS} s of Esc"
+STATUS=0
+wait "$GAME_PID" || STATUS=$?
+GAME_PID=
+[ "$STATUS" -eq 0 ] || fail "the game exited with status $STATUS (see $OUT/game.log)"
+echo "smoke: quit on Esc with status 0"
+echo "smoke: OK"

@@ -1,0 +1,335 @@
+// Editor and play-interface pictures: the interface sheet with the pause and
+// editor panels, the palettes, the settings page, the stage type pictures,
+// the name glyphs, the description lines and the HUD digits.
+#include <cmath>
+#include <string>
+
+#include "generator.h"
+#include "ui_canvas.h"
+
+using namespace uiart;
+
+namespace {
+
+void DialogPanel(Img& im, float x, float y, float w, float h) { MenuPanel(im, x, y, w, h, 12); }
+
+// A 20-pixel hint: white small text, left-aligned from x.
+void Hint(Img& im, const char* s, int x, int y, int h = 20) { TextLeft(im, s, x + 2, y, h, SmallText(12)); }
+
+void DrawUi1(ArtOutput& out) {
+  Img im(800, 610);
+  // Editor menu panel (0, 0, 190, 270): the entry texts land 23 pixels down.
+  DialogPanel(im, 2, 2, 186, 266);
+  TextIn(im, "メニュー", 2, 3, 186, 19, SmallText(13));
+  FillRect(im, 14, 21, 160, 1, Rgb(232, 196, 110, 0.6f));
+  // Hint strips of the grid page.
+  Hint(im, "切替：見た目", 200, 0);
+  Hint(im, "切替：ジャンプ力", 200, 20);
+  Hint(im, "切替：移動のはば", 200, 40);
+  Hint(im, "切替：トゲの向き", 200, 60);
+  Hint(im, "残り", 200, 80);
+  Hint(im, "切替：しずくの種類", 597, 426);
+  Hint(im, "切替：向き", 597, 446);
+  Hint(im, "切替：飛び方", 597, 466);
+  Hint(im, "切替：流れる向き", 597, 486);
+  Hint(im, "切替：点滅の間隔", 597, 506);
+  Hint(im, "切替：ランプの色", 597, 526);
+  Hint(im, "切替：大きさ", 597, 546);
+  Hint(im, "切替：キャラクター", 597, 566, 21);
+  // Small digits, 6 x 12, from x 209.
+  for (int d = 0; d <= 9; ++d) {
+    TextStyle st = SmallText(11);
+    st.outlineWidth = 0;
+    st.shadow = Rgb(0, 0, 0, 0.8f);
+    st.shadowDx = 1;
+    st.shadowDy = 1;
+    std::string s(1, char('0' + d));
+    int w = TextWidth(s, 11);
+    Text(im, s, 209 + 6 * d + (6 - w) / 2, 104, st);
+  }
+  // Settings page row labels and the two darkness words.
+  const char* rows[5] = {"制限時間", "暗さ", "ワールド", "キャンセル", "決定"};
+  const int ry[5] = {132, 162, 192, 252, 282};
+  for (int r = 0; r < 5; ++r) TextLeft(im, rows[r], 207, ry[r], 28, PlainText(17));
+  TextIn(im, "あり", 205, 222, 50, 28, PlainText(18));
+  TextIn(im, "なし", 255, 222, 60, 28, PlainText(18));
+  // Pause panel (0, 275, 195, 185).
+  DialogPanel(im, 2, 277, 191, 181);
+  for (int i = 0; i < 3; ++i) Sparkle(im, 18, 302 + 50 * i, 4, Rgb(255, 220, 150, 0.8f));
+  // Slot menu panel (200, 348, 197, 253).
+  DialogPanel(im, 202, 350, 193, 249);
+  // Dialog (404, 0, 256, 185) with its questions and answers.
+  DialogPanel(im, 406, 2, 252, 181);
+  TextIn(im, "この名前で保存しますか？", 438, 201, 210, 33, PlainText(16));
+  TextIn(im, "はい", 438, 234, 60, 32, PlainText(19));
+  TextIn(im, "いいえ", 438, 268, 60, 32, PlainText(18));
+  TextIn(im, "エディタを終了しますか？", 589, 365, 203, 38, PlainText(16));
+  // Editor menu entries, 30 pixels apart.
+  const char* menu[7] = {"ブロック", "敵・アイテム", "ステージ設定", "ステージタイプ", "テストプレイ", "保存する", "エディタ終了"};
+  for (int k = 0; k < 7; ++k) TextIn(im, menu[k], 405, 368 + 30 * k, 166, 30, PlainText(17));
+  SaveUi(out, "gsx/ui1.png", im);
+}
+
+// A palette page frame: title, cell frames and the description bar.
+void PaletteFrame(Img& im, const char* title, float x, float y, float w, float h) {
+  MenuPanel(im, x, y, w, h, 14);
+  TextIn(im, title, (int)x, (int)y + 4, (int)w, 30, GoldText(20));
+  MenuPanel(im, 100, 527, 600, 35, 8);
+}
+
+void Cell(Img& im, float x0, float y0, float x1, float y1) {
+  RoundRect(im, x0, y0, x1 - x0, y1 - y0, 6, Rgb(4, 4, 20, 0.85f));
+  RoundFrame(im, x0, y0, x1 - x0, y1 - y0, 6, 1.5f, Rgb(150, 150, 220, 0.9f));
+}
+
+void DrawUi2(ArtOutput& out) {
+  Img im(800, 600);
+  PaletteFrame(im, "ブロックパレット", 118, 18, 564, 476);
+  for (int c = 0; c < 6; ++c)
+    for (int r = 0; r < 5; ++r) Cell(im, 138 + 90 * c, 59 + 85 * r, 212 + 90 * c, 133 + 85 * r);
+  SaveUi(out, "gsx/ui2.png", im);
+}
+
+void DrawUi3(ArtOutput& out) {
+  Img im(800, 600);
+  PaletteFrame(im, "敵・アイテムパレット", 130, 60, 540, 430);
+  // Two groups: enemies (columns 0..2) and items (columns 3, 4).
+  RoundFrame(im, 146, 112, 278, 364, 10, 1, Rgb(255, 140, 140, 0.7f));
+  RoundFrame(im, 466, 112, 188, 364, 10, 1, Rgb(140, 220, 255, 0.7f));
+  TextIn(im, "敵", 146, 96, 278, 30, SmallText(14));
+  TextIn(im, "アイテム", 466, 96, 188, 30, SmallText(14));
+  for (int r = 0; r < 4; ++r) {
+    for (int c = 0; c < 3; ++c) Cell(im, 158 + 90 * c, 134 + 85 * r, 232 + 90 * c, 208 + 85 * r);
+    for (int c = 3; c < 5; ++c) Cell(im, 208 + 90 * c, 134 + 85 * r, 282 + 90 * c, 208 + 85 * r);
+  }
+  SaveUi(out, "gsx/ui3.png", im);
+}
+
+void DrawUi4(ArtOutput& out) {
+  Img im(800, 600);
+  MenuPanel(im, 110, 40, 580, 440, 14);
+  TextIn(im, "ステージ設定", 110, 46, 580, 40, GoldText(24));
+  FillRect(im, 130, 92, 540, 1, Rgb(232, 196, 110, 0.6f));
+  // Value wells of the three rows.
+  for (int y : {107, 167}) {
+    RoundRect(im, 340, y + 2, 290, 26, 6, Rgb(0, 0, 20, 0.6f));
+  }
+  RoundRect(im, 150, 266, 500, 92, 10, Rgb(0, 0, 20, 0.5f));
+  FillRect(im, 130, 364, 540, 1, Rgb(232, 196, 110, 0.5f));
+  MenuPanel(im, 100, 487, 600, 35, 8);
+  SaveUi(out, "gsx/ui4.png", im);
+}
+
+// One description line per palette cell, 590 x 23, line n at y 23 n.
+void Lines(ArtOutput& out, const char* path, const char* const* lines, int n) {
+  Img im(590, 23 * n);
+  for (int i = 0; i < n; ++i)
+    if (lines[i][0]) TextLeft(im, lines[i], 8, 23 * i, 23, SmallText(15));
+  SaveUi(out, path, im);
+}
+
+void DrawMessages(ArtOutput& out) {
+  // Block palette: line 5 c + r for column c, row r.
+  static const char* m1[30] = {
+      // column 0: 20, 23, 26, 30, 66
+      "頭突きでこわせるブロック", "魔法でこわせるブロック", "モンスターだけがこわせるブロック",
+      "ふつうのブロック（見た目３種類）", "横長のブロック（見た目３種類）",
+      // column 1: 33, 36, 39, 4, 1
+      "縦長のブロック（20×40）", "縦長のブロック（20×60）", "大きなブロック（40×40）",
+      "半分の長さの地面（400ドット）", "画面はばの地面（800ドット）",
+      // column 2: 10, 7, 42, 13, 48
+      "半分の高さの壁（300ドット）", "画面の高さの壁（600ドット）", "トゲのついたブロック（上・下）",
+      "横向きのトゲブロック（左・右）", "ベルトコンベア（右・左）",
+      // column 3: 54, 57, 60, 63, 70
+      "上下に動く足場（はば３種類）", "左右に動く足場（はば３種類）", "乗るとくずれるブロック",
+      "乗るとくずれる横長ブロック", "ジャンプ台（強さ３種類）",
+      // column 4: 73, 76, 79, 27, 210
+      "すべる氷の床", "すべる横長の氷の床", "はしご（上下キーでのぼる）",
+      "点滅するブロック（間隔３種類）", "流れる雲（大きさ４種類）",
+      // column 5: 204, 207, 99, 98, 97
+      "ただようランプ（色３種類）", "ゆれるランプ（色３種類）", "ゴールの扉（鍵を全部取ると開く）",
+      "鍵（ステージ内のすべてを集める）", "スタート地点"};
+  Lines(out, "gsx/message1.png", m1, 30);
+  // Enemy and item palette: line 4 c + r; lines 20..24 describe the settings rows.
+  static const char* m2[25] = {
+      // column 0: 101, 103, 123, 107
+      "スライム：歩いて段差で引き返す", "小鳥：まっすぐ飛び、壁で折り返す", "タカ：小鳥の倍の速さで飛び回る",
+      "イノシシ：段差を下り、ブロックをこわす",
+      // column 1: 105, 125, 111, 127
+      "魔導士：近づくと火の玉をうつ", "闇の魔導士：火の玉を３発うって消える", "騎士：近づくと突進して剣をふる",
+      "大騎士：剣の衝撃波が地をはう",
+      // column 2: 109, 113, 115, 119
+      "ゴースト：近づくと追いかけてくる", "目玉の柱：追いかけてくる炎をうつ", "しずく：天井から落ちてくる",
+      "コウモリ：円や８の字をえがいて飛ぶ",
+      // column 3: 86, 80, 81, 82
+      "コイン：全部集めるとパーフェクト", "１ＵＰ：残り人数がふえる", "砂時計：残り時間が元にもどる",
+      "無敵：しばらく敵に当たっても平気",
+      // column 4: 83, 84, 85, 87
+      "時間停止：しばらく敵が止まる", "封魔の盾：しばらく敵が弾をうたない", "魔法の杖：攻撃が魔法弾になる",
+      "ほうき：攻撃が近接攻撃になる",
+      // settings rows 0..4
+      "ステージの制限時間を決めます（左右キー）", "ステージを暗くするかどうかを決めます",
+      "使うワールドの見た目を選びます", "変更をやめてメニューにもどります", "この設定で決定します"};
+  Lines(out, "gsx/message2.png", m2, 25);
+}
+
+// Digits and HUD icons: four styles of 9 x 11 digits, then the icons.
+void DrawNum(ArtOutput& out) {
+  Img im(90, 55);
+  const Col tops[4] = {Rgb(255, 255, 255), Rgb(255, 240, 140), Rgb(170, 240, 255), Rgb(255, 190, 220)};
+  const Col bots[4] = {Rgb(200, 210, 240), Rgb(255, 170, 40), Rgb(80, 170, 255), Rgb(240, 110, 160)};
+  for (int s = 0; s < 4; ++s)
+    for (int d = 0; d <= 9; ++d) {
+      TextStyle st;
+      st.size = 11;
+      st.bold = true;
+      st.top = tops[s];
+      st.bottom = bots[s];
+      st.outline = Rgb(10, 10, 30);
+      st.outlineWidth = 1;
+      std::string t(1, char('0' + d));
+      int w = TextWidth(t, 11, 0, true);
+      Text(im, t, 9 * d + (9 - w) / 2, 11 * s, st);
+    }
+  // Clock icon (0, 44) and coin icon (9, 44).
+  Ellipse(im, 4.5f, 49.5f, 4.2f, 4.2f, Rgb(20, 20, 40));
+  Ellipse(im, 4.5f, 49.5f, 3.2f, 3.2f, Rgb(240, 240, 255));
+  Line(im, 4.5f, 49.5f, 4.5f, 47.f, 1, Rgb(20, 20, 60));
+  Line(im, 4.5f, 49.5f, 6.3f, 49.5f, 1, Rgb(20, 20, 60));
+  Ellipse(im, 13.5f, 49.5f, 4.2f, 4.6f, Rgb(120, 70, 0));
+  Ellipse(im, 13.5f, 49.5f, 3.2f, 3.6f, Rgb(255, 210, 60));
+  FillRect(im, 13, 47.5f, 1, 4, Rgb(170, 110, 0));
+  SaveUi(out, "gsx/num.png", im);
+}
+
+// The name glyphs and the save screen's keyboard pieces.
+void DrawName(ArtOutput& out) {
+  Img im(800, 600);
+  // Key frames, normal (y 23) and under the cursor (y 232).
+  for (int i = 0; i < 19; ++i) {
+    float x = 21 + 40 * i;
+    RoundRectGrad(im, x + 2, 25, 36, 35, 6, Rgb(44, 46, 110, 0.95f), Rgb(16, 16, 50, 0.95f));
+    RoundFrame(im, x + 2, 25, 36, 35, 6, 1.2f, Rgb(150, 150, 220));
+    RoundRectGrad(im, x + 1, 233, 38, 37, 7, Rgb(200, 140, 40, 0.95f), Rgb(100, 50, 0, 0.95f));
+    RoundFrame(im, x + 1, 233, 38, 37, 7, 2, Rgb(255, 230, 150));
+  }
+  // Bars: normal (y 140) and under the cursor (y 349).
+  Panel(im, 250, 144, 300, 52, Rgb(44, 46, 110, 0.95f), Rgb(16, 16, 50, 0.95f), Rgb(150, 150, 220), 14);
+  Panel(im, 250, 353, 300, 52, Rgb(210, 150, 50, 0.95f), Rgb(110, 55, 0, 0.95f), Rgb(255, 230, 150), 14);
+  // Name panel (0, 488, 405, 58).
+  MenuPanel(im, 2, 490, 401, 54, 10);
+  // Glyphs: 0..25 letters on row y 574, 26.. on row y 548.
+  auto glyph = [&](int g, const std::string& s, TextStyle st) {
+    int gx = g < 26 ? 26 * g : 26 * (g - 26), gy = g < 26 ? 574 : 548;
+    int w = TextWidth(s, st.size, 0, st.bold);
+    Text(im, s, gx + (26 - w) / 2, gy + (26 - st.size) / 2, st);
+  };
+  TextStyle gs = PlainText(20);
+  gs.outlineWidth = 1;
+  gs.bold = true;
+  for (int g = 0; g < 26; ++g) glyph(g, std::string(1, char('A' + g)), gs);
+  for (int d = 0; d < 10; ++d) glyph(26 + d, std::string(1, char('0' + d)), gs);
+  glyph(36, "!", gs);
+  glyph(37, "?", gs);
+  // The two words of the keyboard's bars, one glyph each, drawn 50 apart.
+  glyph(39, "決", gs);
+  glyph(40, "定", gs);
+  glyph(41, "戻", gs);
+  glyph(42, "る", gs);
+  // Arrows of the settings page.
+  for (int k = 0; k < 2; ++k) {
+    float x = 442 + 26 * k;
+    std::vector<float> p = k == 0 ? std::vector<float>{x + 6, 561, x + 20, 552, x + 20, 570}
+                                  : std::vector<float>{x + 20, 561, x + 6, 552, x + 6, 570};
+    Polygon(im, p, Rgb(255, 214, 90));
+  }
+  // Stage card lettering: words cut into the glyph cells at the pitch they are drawn.
+  auto word = [&](const char* s, int size, int left, int width, const int* cells, const int* at, int n, int row,
+                  int spacing = 0) {
+    Img tmp(width + 8, 26);
+    TextStyle st = PlainText(size);
+    st.outlineWidth = 1;
+    st.shadow = Rgb(0, 0, 0, 0);
+    st.spacing = spacing;
+    int w = TextWidth(s, size, spacing, true);
+    Text(tmp, s, 4 + (width - w) / 2, (26 - size) / 2, st);
+    for (int i = 0; i < n; ++i) {
+      int from = at[i] - left, to = i + 1 < n ? at[i + 1] - left : width + 8;
+      CopyRect(im, tmp, from + 4, 0, std::min(26, to - from), 26, cells[i], row);
+    }
+  };
+  {  // "ステージ" over screen x 300..358.
+    const int cells[3] = {494, 520, 546}, at[3] = {300, 318, 336};
+    word("ステージ", 18, 300, 58, cells, at, 3, 548, -3);
+  }
+  {  // "制限時間" over 270..356.
+    const int cells[4] = {676, 702, 728, 754}, at[4] = {270, 290, 310, 330};
+    word("制限時間", 19, 270, 84, cells, at, 4, 574);
+  }
+  {  // "カギの数" over 270..356.
+    const int cells[4] = {650, 676, 702, 728}, at[4] = {270, 290, 310, 330};
+    word("カギの数", 19, 270, 84, cells, at, 4, 548);
+  }
+  TextStyle cs = PlainText(19);
+  cs.outlineWidth = 1;
+  glyph(48, "：", cs);
+  glyph(55, "個", cs);
+  glyph(50, "×", cs);
+  // After the stage number: a small gold diamond.
+  Polygon(im, {598 + 13.f, 548 + 6.f, 598 + 19.f, 548 + 13.f, 598 + 13.f, 548 + 20.f, 598 + 7.f, 548 + 13.f},
+          Rgb(255, 210, 90));
+  SaveUi(out, "gsx/name.png", im);
+}
+
+// The stage type pictures: a map of the world with the part the view covers.
+void DrawStageType(ArtOutput& out) {
+  Img im(680, 475);
+  RoundRect(im, 2, 4, 220, 50, 10, Rgb(20, 20, 60, 0.9f));
+  RoundFrame(im, 2, 4, 220, 50, 10, 1.5f, Rgb(232, 196, 110));
+  TextIn(im, "ステージタイプ", 2, 4, 220, 50, GoldText(22));
+  // Each panel lies inside both the editor page's rectangle and the stage card's.
+  const int ox[4] = {120, 454, 120, 454}, oy[4] = {75, 75, 300, 300};
+  const int pw[4] = {222, 221, 222, 221}, ph[4] = {174, 174, 171, 171};
+  for (int t = 0; t < 4; ++t) {
+    float x = ox[t], y = oy[t];
+    Panel(im, x, y, pw[t] - 2, ph[t] - 3, Rgb(40, 44, 110), Rgb(14, 14, 48), Rgb(232, 196, 110), 10);
+    float mx = x + 18, my = y + 17;  // map window 200 x 150
+    FillRect(im, mx, my, 200, 150, Rgb(10, 12, 30));
+    for (int i = 0; i <= 8; ++i) FillRect(im, mx + 25 * i - (i == 8), my, 1, 150, Rgb(40, 44, 80));
+    for (int j = 0; j <= 6; ++j) FillRect(im, mx, my + 25 * j - (j == 6), 200, 1, Rgb(40, 44, 80));
+    float aw = (t == 1 || t == 3) ? 200 : 100, ah = (t >= 2) ? 150 : 75;
+    VGradient(im, mx, my, aw, ah, Rgb(70, 110, 200), Rgb(40, 70, 150));
+    // A little terrain inside the playable area.
+    for (int k = 0; k < (int)(aw / 12); ++k) {
+      float bx = mx + 4 + k * 12, by = my + ah - 8 - 6 * std::floor(Hash(k, t, 3) * 3);
+      FillRect(im, bx, by, 10, my + ah - by, Rgb(120, 190, 120));
+    }
+    FillRect(im, mx + 10, my + ah * 0.45f, 30, 4, Rgb(200, 170, 120));
+    RoundFrame(im, mx, my, 100, 75, 2, 2, Rgb(255, 255, 255, 0.95f));  // the first screen
+    Col ar = Rgb(255, 214, 90);
+    if (t == 1 || t == 3)
+      Polygon(im, {mx + 112, my + 30, mx + 132, my + 38, mx + 112, my + 46}, ar);
+    if (t >= 2)
+      Polygon(im, {mx + 42, my + 85, mx + 50, my + 105, mx + 58, my + 85}, ar);
+    if (t == 3)
+      Polygon(im, {mx + 110, my + 85, mx + 128, my + 103, mx + 104, my + 99}, ar);
+    RoundFrame(im, mx - 1, my - 1, 202, 152, 2, 1, Rgb(150, 150, 220));
+  }
+  SaveUi(out, "gsx/stage_type.png", im);
+}
+
+void DrawEditorArt(ArtOutput& out) {
+  SetFont(&out.font());
+  DrawUi1(out);
+  DrawUi2(out);
+  DrawUi3(out);
+  DrawUi4(out);
+  DrawMessages(out);
+  DrawNum(out);
+  DrawName(out);
+  DrawStageType(out);
+}
+
+ArtGenerator reg("ui_editor", &DrawEditorArt);
+
+}  // namespace

@@ -1,0 +1,281 @@
+// Menu pictures: the lettering of the title menu and the option screens, the
+// shared menu background, the contest panels and the key configuration.
+#include <cmath>
+#include <string>
+
+#include "generator.h"
+#include "ui_canvas.h"
+
+using namespace uiart;
+
+namespace {
+
+// The digit strip shared by font1 and font2: digit d centred 25.5 pixels apart
+// from x 376 at y 551, so both the 25-pixel and the 25.5-pixel crops hold it.
+// The digits are condensed: the slot list sets two-digit numbers 12 pixels apart.
+void DigitStrip(Img& im, const TextStyle& st) {
+  for (int d = 0; d <= 9; ++d) {
+    std::string s(1, char('0' + d));
+    Img tmp(40, 40);
+    int w = TextWidth(s, st.size, 0, st.bold);
+    Text(tmp, s, (40 - w) / 2, (40 - st.size) / 2 - 1, st);
+    Img thin = Scaled(tmp, 28, 40);
+    int cx = 376 + (51 * d) / 2 + 13;
+    Blit(im, thin, cx - 14, 551 + (35 - 40) / 2);
+  }
+}
+
+void ClearMark(Img& im, int x, int y) {  // a gold star medal: every coin taken
+  Glow(im, x + 26.f, y + 24.f, 26, Rgb(255, 220, 120, 0.7f));
+  std::vector<float> star;
+  for (int i = 0; i < 10; ++i) {
+    float a = -1.5708f + i * 0.6283f, r = (i % 2) ? 9.f : 21.f;
+    star.push_back(x + 26 + r * std::cos(a));
+    star.push_back(y + 25 + r * std::sin(a));
+  }
+  std::vector<float> big = star;
+  for (size_t i = 0; i < big.size(); i += 2) {
+    big[i] = x + 26 + (big[i] - x - 26) * 1.15f;
+    big[i + 1] = y + 25 + (big[i + 1] - y - 25) * 1.15f;
+  }
+  Polygon(im, big, Rgb(110, 50, 0));
+  Polygon(im, star, Rgb(255, 214, 60));
+  std::vector<float> hi;
+  for (size_t i = 0; i < star.size(); i += 2) {
+    hi.push_back(x + 26 + (star[i] - x - 26) * 0.55f);
+    hi.push_back(y + 22 + (star[i + 1] - y - 25) * 0.55f);
+  }
+  Polygon(im, hi, Rgb(255, 250, 200));
+}
+
+const char* kTitleEntries[6] = {"ゲームスタート", "キャラクターモード", "ユーザーステージ",
+                                "コンテストステージ", "オプション", "ゲーム終了"};
+const char* kSlotEntries[4] = {"プレイする", "新しく作る", "編集する", "もどる"};
+
+void DrawFont12(ArtOutput& out) {
+  for (int hi = 0; hi < 2; ++hi) {
+    Img im(640, 600);
+    TextStyle st = hi ? GoldText(20) : PlainText(20);
+    // Title menu entries, 45 pixels apart from y 285.
+    for (int k = 0; k < 6; ++k) TextLeft(im, kTitleEntries[k], 64, 285 + 45 * k, 50, st);
+    // User stage slot menu entries, and their unavailable look in font1.
+    TextStyle se = hi ? GoldText(20) : PlainText(20);
+    for (int i = 0; i < 4; ++i) TextIn(im, kSlotEntries[i], 56, 54 + 52 * i, 139, 52, se);
+    if (!hi) {
+      for (int i = 0; i < 4; ++i) TextIn(im, kSlotEntries[i], 240, 54 + 52 * i, 139, 52, DimText(20));
+      ClearMark(im, 289, 282);
+    }
+    TextStyle ds = hi ? GoldText(28) : PlainText(28);
+    ds.bold = true;
+    DigitStrip(im, ds);
+    SaveUi(out, hi ? "gsx/font2.png" : "gsx/font1.png", im);
+  }
+}
+
+// Stage type names for the editor's type page, at the places they are drawn.
+void DrawFont34(ArtOutput& out) {
+  const char* names[4] = {"固定画面", "横スクロール", "縦スクロール", "全方向スクロール"};
+  const int xs[4] = {183, 505, 183, 505}, ys[4] = {234, 234, 458, 458};
+  for (int hi = 0; hi < 2; ++hi) {
+    Img im(640, 520);
+    for (int k = 0; k < 4; ++k) {
+      TextStyle st = hi ? GoldText(k == 3 ? 15 : 17) : PlainText(k == 3 ? 15 : 17);
+      st.bold = true;
+      TextIn(im, names[k], xs[k], ys[k] + 8, 130, 45, st);
+    }
+    SaveUi(out, hi ? "gsx/font4.png" : "gsx/font3.png", im);
+  }
+}
+
+// The background of every menu page: indigo night, a faint magic circle and
+// a gold-edged heading band.
+void DrawOriSele(ArtOutput& out) {
+  Img im(800, 600);
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 800; ++x) {
+      float t = y / 600.f;
+      float n = Fbm(x / 140.f, y / 140.f, 11, 4);
+      Col c = Mix(Rgb(22, 20, 64), Rgb(8, 10, 30), t);
+      c = Mix(c, Rgb(60, 40, 110), n * 0.35f);
+      im.at(x, y) = c;
+    }
+  // Magic circle, centred low.
+  Col line = Rgb(150, 140, 255, 0.16f);
+  Ring(im, 400, 330, 250, 2, line);
+  Ring(im, 400, 330, 232, 1, line);
+  Ring(im, 400, 330, 150, 1.5f, line);
+  for (int i = 0; i < 6; ++i) {
+    float a = i * 1.0472f, b = a + 2.0944f;
+    Line(im, 400 + 232 * std::cos(a), 330 + 232 * std::sin(a), 400 + 232 * std::cos(b), 330 + 232 * std::sin(b), 1.2f, line);
+  }
+  for (int i = 0; i < 24; ++i) {
+    float a = i * 0.2618f;
+    Ellipse(im, 400 + 241 * std::cos(a), 330 + 241 * std::sin(a), 3, 3, Rgb(170, 160, 255, 0.22f));
+  }
+  // Stars.
+  for (int i = 0; i < 140; ++i) {
+    float x = Hash(i, 1, 5) * 800, y = Hash(i, 2, 5) * 600, s = Hash(i, 3, 5);
+    if (s > 0.93f) Sparkle(im, x, y, 5 + s * 4, Rgb(220, 220, 255, 0.7f));
+    else Ellipse(im, x, y, 0.8f + s, 0.8f + s, Rgb(220, 225, 255, 0.25f + s * 0.5f));
+  }
+  // Heading band and frame.
+  VGradient(im, 0, 0, 800, 72, Rgb(6, 6, 24, 0.85f), Rgb(30, 26, 80, 0.6f));
+  FillRect(im, 0, 72, 800, 2, Rgb(232, 196, 110));
+  FillRect(im, 0, 75, 800, 1, Rgb(232, 196, 110, 0.4f));
+  FillRect(im, 0, 592, 800, 1, Rgb(232, 196, 110, 0.5f));
+  VGradient(im, 0, 593, 800, 7, Rgb(20, 16, 50), Rgb(6, 6, 20));
+  RoundFrame(im, 6, 6, 788, 588, 12, 1.5f, Rgb(232, 196, 110, 0.45f));
+  for (int cx : {22, 778})
+    for (int cy : {22, 578}) {
+      Sparkle(im, cx, cy, 9, Rgb(255, 220, 140, 0.9f));
+    }
+  SaveUi(out, "gsx/ori_sele.png", im);
+}
+
+// Options rows, window mode, effect levels, arrows and explanations.
+void DrawAll01(ArtOutput& out) {
+  Img im(720, 710);
+  const char* labels[6] = {"BGM音量", "効果音量", "画面モード", "キー設定", "エフェクト", "もどる"};
+  for (int r = 0; r < 6; ++r) {
+    int y = 14 + 53 * r;
+    if (r == 5) {  // the back button, also used by the character page
+      TextIn(im, labels[r], 20, y, 318, 53, PlainText(24));
+      TextIn(im, labels[r], 336, y + 2, 318, 40, GoldText(24));
+      continue;
+    }
+    TextLeft(im, labels[r], 36, y, 53, PlainText(24));
+    TextLeft(im, labels[r], 352, y, 53, GoldText(24));
+  }
+  // Volume arrows, drawn beside the value (their tops stay clear of the back label).
+  {
+    std::vector<float> l = {336 + 6.f, 320 + 33.f, 336 + 24.f, 320 + 20.f, 336 + 24.f, 320 + 46.f};
+    std::vector<float> r = {336 + 28.f, 371 + 31.f, 336 + 10.f, 371 + 18.f, 336 + 10.f, 371 + 44.f};
+    for (auto* p : {&l, &r}) {
+      Glow(im, ((*p)[0] + (*p)[2]) / 2, ((*p)[1] + (*p)[3] + (*p)[5] - (*p)[3]) / 2, 16, Rgb(255, 200, 90, 0.6f));
+      Polygon(im, *p, Rgb(255, 214, 90));
+    }
+  }
+  // Window mode: both words dim, then each word bright on its own.
+  TextIn(im, "ウィンドウ", 20, 491, 115, 53, DimText(19));
+  TextIn(im, "フルスクリーン", 148, 491, 115, 53, DimText(16));
+  TextIn(im, "ウィンドウ", 336, 491, 115, 53, GoldText(19));
+  TextIn(im, "フルスクリーン", 464, 491, 115, 53, GoldText(16));
+  TextIn(im, "ウィンドウ", 20, 544, 115, 53, PlainText(19));
+  TextIn(im, "フルスクリーン", 148, 544, 115, 53, PlainText(16));
+  // Effect levels.
+  const char* lv[3] = {"高", "中", "低"};
+  for (int k = 0; k < 3; ++k) {
+    TextIn(im, lv[k], 20 + 60 * k + 10, 597, 50, 53, DimText(24));
+    TextIn(im, lv[k], 20 + 60 * k + 10, 650, 50, 53, PlainText(24));
+    TextIn(im, lv[k], 336 + 60 * k + 10, 438, 50, 53, GoldText(24));
+  }
+  TextIn(im, "次回の起動から有効になります", 344, 542, 250, 32, SmallText(15));
+  const char* ex[3] = {"すべての演出を表示します", "演出を少しひかえめにします", "演出を最小限にします"};
+  for (int k = 0; k < 3; ++k) TextLeft(im, ex[k], 350, 574 + 32 * k, 32, SmallText(16));
+  SaveUi(out, "gsx/all_01.png", im);
+}
+
+// Key configuration labels and the button field.
+void DrawKeyLabels(ArtOutput& out) {
+  Img im(570, 440);
+  const char* rows[5] = {"決定・攻撃", "キャンセル・ジャンプ", "スペシャル", "ポーズ・切替", "（未使用）"};
+  for (int r = 0; r < 5; ++r) {
+    TextLeft(im, rows[r], 127, 16 + 52 * r, 52, PlainText(20));
+    TextLeft(im, rows[r], 351, 16 + 52 * r, 52, GoldText(20));
+  }
+  TextIn(im, "この設定で決定", 117, 277, 226, 51, PlainText(20));
+  TextIn(im, "この設定で決定", 341, 277, 226, 51, GoldText(20));
+  TextIn(im, "キャンセル", 117, 329, 226, 51, PlainText(20));
+  TextIn(im, "キャンセル", 341, 329, 226, 51, GoldText(20));
+  // The field after the button number.
+  for (int hi = 0; hi < 2; ++hi) {
+    int x = hi ? 341 : 117;
+    RoundRectGrad(im, x + 2, 384 + 8, 150, 37, 8, hi ? Rgb(120, 80, 20, 0.8f) : Rgb(30, 34, 90, 0.8f),
+                  hi ? Rgb(60, 30, 0, 0.8f) : Rgb(10, 12, 40, 0.8f));
+    RoundFrame(im, x + 2, 384 + 8, 150, 37, 8, 1.5f, hi ? Rgb(255, 210, 110) : Rgb(150, 150, 210));
+    TextLeft(im, "番ボタン", x + 14, 384 + 8, 37, hi ? GoldText(18) : PlainText(18));
+  }
+  SaveUi(out, "gsx/01.png", im);
+}
+
+// Contest menus: heading, group panels, stage panels, info frames.
+void DrawUser(ArtOutput& out) {
+  Img im(800, 600);
+  TextStyle head = GoldText(30);
+  TextIn(im, "コンテスト", 0, 0, 210, 50, head);
+  // Group panel.
+  Panel(im, 10, 58, 194, 121, Rgb(60, 56, 140, 0.92f), Rgb(20, 18, 60, 0.92f), Rgb(232, 196, 110), 12);
+  for (int i = 0; i < 5; ++i) Sparkle(im, 30 + 37 * i, 166, 3, Rgb(255, 230, 160, 0.6f));
+  // Group labels: right-aligned so they meet the word strip placed after them.
+  struct G { const char* s; int y, h, right; };
+  const G groups[4] = {{"招待", 159, 44, 103}, {"投稿", 64, 45, 93}, {"連作", 112, 45, 106}, {"特別", 14, 44, 98}};
+  for (const auto& g : groups) {
+    TextStyle st = GoldText(28);
+    int w = TextWidth(g.s, 28, 0, true);
+    Text(im, g.s, 658 + g.right - w, g.y + (g.h - 28) / 2, st);
+  }
+  TextStyle ws = PlainText(26);
+  Text(im, "ステージ", 660, 202 + 8, ws);
+  // The back button's underlay.
+  RoundRectGrad(im, 469, 99, 169, 40, 18, Rgb(255, 210, 120, 0.55f), Rgb(200, 120, 30, 0.35f));
+  RoundFrame(im, 469, 99, 169, 40, 18, 1.5f, Rgb(255, 230, 160, 0.9f));
+  // Page indicators.
+  for (int p = 0; p < 2; ++p) {
+    RoundRect(im, 472, 14 + 30 * p, 158, 26, 8, Rgb(20, 20, 60, 0.8f));
+    RoundFrame(im, 472, 14 + 30 * p, 158, 26, 8, 1, Rgb(200, 180, 120));
+    TextIn(im, p ? "◀ ２／２ページ" : "１／２ページ ▶", 472, 14 + 30 * p, 158, 26, SmallText(14));
+  }
+  // Stage panel.
+  Panel(im, 5, 196, 297, 54, Rgb(50, 50, 130, 0.9f), Rgb(18, 18, 56, 0.9f), Rgb(200, 180, 120), 10);
+  // Info frames.
+  Panel(im, 42, 272, 715, 108, Rgb(16, 16, 48, 0.88f), Rgb(8, 8, 28, 0.88f), Rgb(180, 170, 230), 10);
+  Panel(im, 42, 438, 715, 159, Rgb(16, 16, 48, 0.88f), Rgb(8, 8, 28, 0.88f), Rgb(180, 170, 230), 10);
+  // Hint strip.
+  TextIn(im, "方向キーで選ぶ　決定ボタンで決める　キャンセルで戻る", 109, 388, 549, 47, SmallText(17));
+  SaveUi(out, "gsx/user.png", im);
+}
+
+// Titles of the 32 contest stages, one 300 x 30 strip each.
+void DrawUserName(ArtOutput& out) {
+  const char* titles[32] = {
+      "はじめの一歩",   "ダンヴァの大冒険", "プリスケット出動", "鍵はどこだ？",   "氷のすべり台",
+      "つみきの城",     "ゆらゆら足場",     "トゲの回廊",       "雲の上の散歩",   "ブロック迷路",
+      "星の階段",       "月夜の庭園",       "くずれる橋",       "ふたつの扉",     "風車の丘",
+      "地下水路",       "ランプの森",       "ジャンプ天国",     "魔法使いの塔",   "騎士の広間",
+      "氷の洞窟",       "鍵束パズル",       "時計じかけ",       "ホストリの試練", "プリスケの雪原",
+      "ダンヴァの夜",   "迷いの森",         "ホストリの封印",   "フェルリンの矢", "プリスケの工房",
+      "ダンヴァの城",   "フェルリンの旅"};
+  Img im(300, 960);
+  for (int k = 0; k < 32; ++k) {
+    TextStyle st = PlainText(19);
+    TextIn(im, titles[k], 0, 30 * k, 300, 30, st);
+  }
+  SaveUi(out, "gsx/user_name.png", im);
+}
+
+// Character names for the character page: the name, then a line about each.
+void DrawCharName(ArtOutput& out) {
+  Img im(400, 400);
+  const char* names[4] = {"フェルリン", "ホストリ", "ダンヴァ", "プリスケット"};
+  for (int k = 0; k < 4; ++k) TextIn(im, names[k], 0, 50 * k, 400, 50, GoldText(32));
+  const char* lines[4] = {"", "封印をしかけて一気に爆破する", "マントで空をすべる力持ち",
+                          "連射と凍結チャージで戦う"};
+  for (int k = 1; k < 4; ++k) TextIn(im, lines[k], 0, 200 + 50 * k, 400, 50, PlainText(19));
+  SaveUi(out, "gsx/char_name.png", im);
+}
+
+void DrawMenus(ArtOutput& out) {
+  SetFont(&out.font());
+  DrawFont12(out);
+  DrawFont34(out);
+  DrawOriSele(out);
+  DrawAll01(out);
+  DrawKeyLabels(out);
+  DrawUser(out);
+  DrawUserName(out);
+  DrawCharName(out);
+}
+
+ArtGenerator reg("ui_menus", &DrawMenus);
+
+}  // namespace

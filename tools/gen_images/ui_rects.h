@@ -1,0 +1,64 @@
+// Every rectangle the game reads from the interface, menu and story
+// pictures, by picture. The generator checks each saved picture against this
+// table, so a sheet drawn too small fails the build instead of showing holes.
+#pragma once
+
+namespace uiart {
+
+struct ReadRect {
+  const char* path;
+  int x, y, w, h;
+};
+
+inline constexpr ReadRect kReadRects[] = {
+    {"gsx/num.png", 0, 0, 90, 44}, {"gsx/num.png", 0, 44, 18, 11},
+    {"gsx/ui1.png", 0, 0, 190, 270}, {"gsx/ui1.png", 405, 368, 166, 210}, {"gsx/ui1.png", 200, 0, 150, 100},
+    {"gsx/ui1.png", 597, 426, 180, 161}, {"gsx/ui1.png", 209, 104, 60, 12}, {"gsx/ui1.png", 205, 132, 97, 178},
+    {"gsx/ui1.png", 205, 222, 120, 28}, {"gsx/ui1.png", 0, 275, 195, 185}, {"gsx/ui1.png", 200, 348, 197, 253},
+    {"gsx/ui1.png", 404, 0, 256, 185}, {"gsx/ui1.png", 589, 365, 203, 38}, {"gsx/ui1.png", 438, 201, 210, 100},
+    {"gsx/ui2.png", 0, 0, 800, 600}, {"gsx/ui3.png", 0, 0, 800, 600}, {"gsx/ui4.png", 0, 0, 800, 600},
+    {"gsx/font1.png", 0, 270, 280, 330}, {"gsx/font1.png", 289, 282, 53, 48}, {"gsx/font1.png", 376, 551, 254, 35},
+    {"gsx/font1.png", 56, 54, 139, 208}, {"gsx/font1.png", 240, 54, 139, 208}, {"gsx/font1.png", 51, 159, 75, 51},
+    {"gsx/font2.png", 55, 285, 195, 275}, {"gsx/font2.png", 376, 551, 254, 35}, {"gsx/font2.png", 56, 54, 139, 208},
+    {"gsx/font2.png", 51, 159, 75, 51},
+    {"gsx/font3.png", 183, 234, 130, 53}, {"gsx/font3.png", 505, 458, 130, 53},
+    {"gsx/font4.png", 183, 234, 130, 53}, {"gsx/font4.png", 505, 458, 130, 53},
+    {"gsx/message1.png", 0, 0, 590, 690}, {"gsx/message2.png", 0, 0, 590, 575},
+    {"gsx/etc1.png", 0, 0, 800, 215}, {"gsx/etc1.png", 114, 304, 171, 52}, {"gsx/etc1.png", 24, 291, 57, 69},
+    {"gsx/etc1.png", 18, 374, 300, 55}, {"gsx/etc1.png", 0, 445, 450, 90}, {"gsx/etc1.png", 18, 242, 29, 37},
+    {"gsx/etc1.png", 0, 535, 420, 65}, {"gsx/etc1.png", 347, 278, 321, 66}, {"gsx/etc1.png", 719, 80, 60, 116},
+    {"gsx/ori_sele.png", 0, 0, 800, 600},
+    {"gsx/name.png", 0, 548, 780, 52}, {"gsx/name.png", 21, 23, 760, 39}, {"gsx/name.png", 21, 232, 760, 39},
+    {"gsx/name.png", 0, 140, 800, 60}, {"gsx/name.png", 0, 349, 800, 60}, {"gsx/name.png", 0, 488, 405, 58},
+    {"gsx/all_01.png", 20, 14, 634, 318}, {"gsx/all_01.png", 20, 491, 634, 53}, {"gsx/all_01.png", 20, 544, 243, 53},
+    {"gsx/all_01.png", 20, 597, 190, 106}, {"gsx/all_01.png", 336, 438, 190, 53}, {"gsx/all_01.png", 336, 320, 57, 104},
+    {"gsx/all_01.png", 344, 540, 250, 36}, {"gsx/all_01.png", 344, 574, 360, 96},
+    {"gsx/01.png", 117, 16, 450, 261}, {"gsx/01.png", 117, 276, 450, 105}, {"gsx/01.png", 117, 384, 450, 53},
+    {"gsx/user.png", 0, 0, 210, 50}, {"gsx/user.png", 6, 54, 202, 129}, {"gsx/user.png", 658, 14, 108, 232},
+    {"gsx/user.png", 467, 97, 173, 44}, {"gsx/user.png", 109, 388, 549, 47}, {"gsx/user.png", 40, 436, 719, 163},
+    {"gsx/user.png", 40, 270, 719, 112}, {"gsx/user.png", 3, 194, 301, 58}, {"gsx/user.png", 470, 12, 162, 60},
+    {"gsx/user_name.png", 0, 0, 300, 960}, {"gsx/char_name.png", 0, 0, 400, 400},
+    {"gsx/staff_roll.png", 0, 0, 400, 1200}, {"gsx/end_talk.png", 0, 0, 800, 1260},
+    {"gsx/hostri1.png", 0, 0, 435, 610}, {"gsx/hostri1.png", 520, 0, 280, 1400}, {"gsx/hostri1.png", 498, 0, 22, 64},
+    {"gsx/quenla1.png", 0, 0, 600, 800},
+    {"gsx/title3.png", 0, 0, 480, 300}, {"gsx/title3.png", 0, 410, 114, 182}, {"gsx/title3.png", 114, 410, 130, 182},
+    {"gsx/title3.png", 251, 437, 115, 152}, {"gsx/title3.png", 377, 410, 127, 180},
+    {"gsx/title.png", 0, 0, 800, 600}, {"gsx/title2.png", 0, 0, 800, 600}, {"gsx/op.png", 0, 0, 800, 600},
+    {"gsx/room.png", 0, 0, 800, 622}, {"gsx/room2.png", 0, 0, 800, 600}, {"gsx/ending.png", 0, 0, 800, 600},
+    {"gsx/sky.jpg", 0, 0, 800, 1200},
+    {"gsx/end_hostri.png", 0, 0, 800, 600}, {"gsx/end_dunva.png", 0, 0, 800, 600},
+    {"gsx/end_plisket.png", 0, 0, 800, 600}, {"gsx/omake.png", 0, 0, 800, 600},
+    {"gsx/cursor.png", 139, 369, 47, 54}, {"gsx/cursor.png", 18, 183, 70, 319}, {"gsx/cursor.png", 132, 234, 320, 76},
+    {"gsx/cursor.png", 232, 327, 173, 142}, {"gsx/cursor.png", 27, 34, 164, 153}, {"gsx/cursor.png", 201, 39, 246, 148},
+    {"gsx/cursor.png", 0, 537, 323, 23}, {"gsx/cursor.png", 484, 547, 290, 50}, {"gsx/cursor.png", 710, 225, 90, 220},
+    {"gsx/ef.png", 7, 8, 66, 66}, {"gsx/ef.png", 131, 21, 28, 77}, {"gsx/ef.png", 112, 100, 103, 103},
+    {"gsx/ef.png", 241, 20, 382, 70}, {"gsx/ef.png", 620, 0, 180, 240}, {"gsx/ef.png", 252, 141, 242, 56},
+    {"gsx/ef.png", 252, 203, 104, 49}, {"gsx/ef.png", 255, 264, 145, 49}, {"gsx/ef.png", 291, 335, 188, 46},
+    {"gsx/ef.png", 0, 385, 206, 108}, {"gsx/ef.png", 297, 402, 150, 50}, {"gsx/ef.png", 288, 550, 150, 50},
+    {"gsx/ef.png", 283, 506, 182, 29}, {"gsx/ef.png", 11, 509, 96, 65}, {"gsx/ef.png", 540, 246, 240, 334},
+    {"gsx/stage_type.png", 0, 0, 225, 58}, {"gsx/stage_type.png", 117, 71, 230, 178},
+    {"gsx/stage_type.png", 450, 71, 225, 178}, {"gsx/stage_type.png", 117, 293, 225, 178},
+    {"gsx/stage_type.png", 450, 293, 225, 178}, {"gsx/stage_type.png", 454, 300, 225, 175},
+};
+
+}  // namespace uiart
