@@ -22,7 +22,7 @@ void SteerOnIce(int dir) {
   }
 }
 
-// Getting on a ladder: no jump, fall, bounce or slide goes on.
+// Holds the ladder, snapping onto it when first taking hold.
 void HoldLadder() {
   PlayerRecord& p = G.play.PlayerState;
   if (!p.climbing) {
@@ -32,7 +32,8 @@ void HoldLadder() {
   p.climbing = true;
 }
 
-void LeaveGround() {
+// On a ladder no jump, bounce or slide goes on.
+void StopJumpsAndSlides() {
   PlayerRecord& p = G.play.PlayerState;
   p.airborne = false;
   p.jumping = false;
@@ -96,7 +97,7 @@ void ClimbDown() {
     p.y -= 2;
     G.play.CameraY -= 2;
   }
-  LeaveGround();
+  StopJumpsAndSlides();
   p.onLadder = true;
 }
 
@@ -113,7 +114,7 @@ void ClimbUp() {
       G.play.CameraY += 2;
     }
   }
-  LeaveGround();
+  StopJumpsAndSlides();
 }
 
 }  // namespace
