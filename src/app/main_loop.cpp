@@ -9,6 +9,7 @@
 #include "assets/assets.h"
 #include "assets/music.h"
 #include "platform/platform.h"
+#include "play/play_clock.h"
 #include "save/progress_file.h"
 #include "save/settings_file.h"
 
@@ -102,6 +103,9 @@ bool GameFrame() {
     if (kFrameMs - elapsed > kSpinMs) SleepMs(kFrameMs - elapsed - kSpinMs);
   }
 
+  if ((app.Scene == Scene::Play || app.Scene == Scene::SinglePlay) && app.SceneReady == 1) {
+    PlayClockTick();
+  }
   G.play.RetryThisFrame = false;
   return ProcessMessages() == 0;
 }

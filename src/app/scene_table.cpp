@@ -1,6 +1,7 @@
 #include "app/scene_table.h"
 
 #include "app/game_state.h"
+#include "play/play_scene.h"
 #include "scenes/error_screens.h"
 
 namespace {
@@ -11,6 +12,8 @@ struct SceneEntry {
 };
 
 constexpr SceneEntry kSceneEntries[] = {
+    {Scene::Play, PlayScene},
+    {Scene::SinglePlay, PlayScene},
     {Scene::StageStart, StageStartScene},
     {Scene::VersionError, VersionErrorScene},
     {Scene::FileError, FileErrorScene},

@@ -3,23 +3,109 @@
 
 #include <cstdint>
 
-// The player's record (one for the whole program).
+// The player's phase. 4 is never used.
+namespace PlayerPhase {
+enum : int {
+  Normal = 0,
+  Attacking = 1,
+  Miss = 2,
+  GoalReached = 3,
+  Cleared = 5,
+};
+}  // namespace PlayerPhase
+
+// "Stands on nothing" in PlayerState::standingOn.
+constexpr int kNoSupport = 9999;
+
+// The player's record (one for the whole program). During play x, y is the
+// top-left of the 30 x 50 body cell in screen coordinates; the loader leaves
+// the start position there in world pixels.
 struct PlayerRecord {
-  int phase;  // Normal 0, Attacking 1, Miss 2, GoalReached 3, Cleared 5
-  int x, y;   // body cell top-left: world pixels from the loader, screen pixels in play
-  int standingOn;  // StageObject under the feet this frame; 9999 = none
+  int phase;
+  int x;
+  int y;
+  int rise;        // upward step for the next frame: minus the jump force, else 0
+  int fallFrames;  // frames since support was lost; added to the fall step
+  int jumpForce;   // 8..19 own jump, 20/25/30 trampoline, 0 after landing or a head bump
+  bool jumping;
+  bool jumpLatch;
+  bool bouncing;
+  bool rising;
+  bool airborne;
+  bool headBump;
+  bool landSoundLatch;
+  int standingOn;  // StageObject index under the feet, kNoSupport for none
+  bool onIce;
+  int iceSpeed;  // -3..3 px per frame
+  int iceTimer;
+  int facingLeft;  // 1 facing left, 0 facing right
+  int walkFrame;
+  bool idle;  // no input accepted since the stage began
+  bool invincible;
+  int16_t invincibleTimer;
+  int16_t freezeTimer;
+  int16_t shotBlockTimer;
+  int16_t attackMode;  // 0 none, 1 the character's own attack, 2 the heroine's magic shot
+  int attackFrame;
+  bool actionLatch;
+  bool specialActive;
+  int specialFrame;
+  int16_t sealCount;
+  bool detonating;
+  int shotPattern;
+  bool gliding;
+  bool freezeActive;
+  int specialCooldown;  // plisket's freeze cycle 0..1199
+  bool onLadder;
+  bool ladderReach;
+  int16_t ladderIndex;
+  bool climbing;
+  int16_t climbFrame;
+  bool passThroughPlatforms;
   int16_t keysTaken;
   int16_t coinsTaken;
+  int16_t coinLifeCounter;
+  int16_t sequenceCounter;
+  // Animation counters of the drawing.
+  int poseTimer;
+  int poseCycles;
+  int16_t idleFrame;
+  int16_t airFrame;
+  bool shotDeath;
+};
+
+struct RunClockTime {
+  int hours;
+  int minutes;
+  int seconds;
+};
+
+constexpr int kPetalSlots = 150;
+
+struct PetalSlot {
+  int kind;  // 0..2
+  int x;     // world pixels
+  int y;
+  bool active;
+  int speed;  // 0..2
+  int16_t frame;
 };
 
 struct PlayState {
   int Lives;
   int CurrentCharacter;  // 0 the heroine, 1 ferlin, 2 hostri, 3 dunva, 4 plisket
   bool RetryThisFrame;
-
   PlayerRecord PlayerState;
+  // The view: screen x = world x - CameraX, screen y = world y + CameraY.
   int CameraX;  // 0..800: world x of the screen's left edge
-  int CameraY;  // -600..0: screen y = world y + CameraY
-  bool Paused;
+  int CameraY;  // -600..0
   int16_t sceneTimer;  // the stage's remaining seconds
+  int SecondFrames;    // frames toward the next second, 0..59
+  RunClockTime RunClock;
+  bool Paused;
+  bool PlayingUserStage;     // scene 16 entered from a user slot
+  bool PlayingContestStage;  // scene 16 entered from the contest list
+  int BackdropX;             // fixed place of the world-1 backdrop in the main game
+  int BackdropY;
+  PetalSlot petals[kPetalSlots];
 };

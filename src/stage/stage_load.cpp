@@ -120,6 +120,7 @@ void ResetStage() {
   ResetPlayerForStage();
   G.play.CameraX = 0;
   G.play.CameraY = 0;
+  G.play.SecondFrames = 0;
   G.play.Paused = false;
   ClearPlayTables();
   StageState& s = G.stage;

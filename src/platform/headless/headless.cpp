@@ -67,6 +67,9 @@ int PlatformInit() {
 }
 void PlatformEnd() {
   StopMusic();
+  // The sounds go with the platform, so that the next start has every handle free.
+  for (int handle = 1; handle < 256; ++handle) SoundTableFree(handle);
+  for (int& voice : H().lastVoice) voice = 0;
   H().windowed = false;  // a new start opens full screen unless told otherwise
   RendererShutdown();
 }

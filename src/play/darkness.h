@@ -1,0 +1,4 @@
+// The darkness of dark stages, with the light around the player.
+#pragma once
+
+void DrawDarkness();

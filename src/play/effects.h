@@ -1,0 +1,7 @@
+// Purely visual particle groups: block debris, sparkles, puffs.
+#pragma once
+
+// Starts a particle group of `kind` at world (x, y); `code` is the cell code of
+// the block it comes from, where it matters.
+void SpawnEffect(int kind, int x, int y, int param, int code);
+void UpdateEffects();

@@ -1,0 +1,4 @@
+#include "play/moving_objects.h"
+
+// Moving objects are not in the game yet: nothing to draw or advance.
+void DrawMovingObjects() {}

@@ -1,0 +1,4 @@
+// The pause panel drawn over a paused stage.
+#pragma once
+
+void DrawPauseOverlay();

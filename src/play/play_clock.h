@@ -1,0 +1,5 @@
+// The once-per-second clock of play: the stage time and the run clock.
+#pragma once
+
+// Run by the main loop after the wait of every frame of a set-up play scene.
+void PlayClockTick();

@@ -1,0 +1,5 @@
+// The attacks and specials of the five characters, and the item pickup.
+#pragma once
+
+// One frame of the attack and special input; called by ControlPlayer.
+void PlayerAttack();
