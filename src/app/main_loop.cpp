@@ -12,6 +12,7 @@
 #include "play/play_clock.h"
 #include "save/progress_file.h"
 #include "save/settings_file.h"
+#include "stage/stage_load.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ int GameStartup() {
   G.play.CurrentCharacter = 0;
   G.input.KeyLatch = 0;
   G.input.AttackLatch = 0;
+  ResetStage();
 
   LoadAllImages();
   LoadAllSounds();

@@ -11,7 +11,10 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "app/game_state.h"
 #include "app/main_loop.h"
+#include "editor/user_stage_play.h"
+#include "stage_text.h"
 #include "input_script.h"
 #include "platform/headless/headless.h"
 #include "state_dump.h"
@@ -20,7 +23,8 @@ namespace {
 
 const char kUsage[] =
     "usage: tovanic-sim --dir DIR [--assets DIR] [--input FILE] [--frames N]\n"
-    "                   [--dump-at F,F,...|all] [--shot-at F:FILE.png,...] [--seed S]\n";
+    "                   [--dump-at F,F,...|all] [--shot-at F:FILE.png,...] [--seed S]\n"
+    "                   [--stage FILE [--character 0..4]]\n";
 
 struct Options {
   std::string dir;
@@ -31,6 +35,8 @@ struct Options {
   std::set<long> dumpAt;
   std::map<long, std::vector<std::string>> shotAt;
   unsigned long long seed = 1;
+  std::string stage;
+  long character = -1;
 };
 
 bool ParseLong(const std::string& s, long& out) {
@@ -64,6 +70,10 @@ bool ParseOptions(int argc, char** argv, Options& o) {
     } else if (arg == "--seed") {
       if (!ParseLong(value, n)) return false;
       o.seed = static_cast<unsigned long long>(n);
+    } else if (arg == "--stage") {
+      o.stage = value;
+    } else if (arg == "--character") {
+      if (!ParseLong(value, o.character) || o.character > 4) return false;
     } else if (arg == "--dump-at") {
       if (value == "all") {
         o.dumpAll = true;
@@ -83,7 +93,7 @@ bool ParseOptions(int argc, char** argv, Options& o) {
       return false;
     }
   }
-  return !o.dir.empty();
+  return !o.dir.empty() && (o.character < 0 || !o.stage.empty());
 }
 
 bool ReadWholeFile(const std::string& path, std::string& out) {
@@ -128,6 +138,20 @@ int main(int argc, char** argv) {
   if (GameStartup() == -1) {
     std::fputs("tovanic-sim: the platform layer could not start\n", stderr);
     return 1;
+  }
+  if (!o.stage.empty()) {
+    // Straight into single play of that stage, as the user stage list starts it.
+    std::vector<uint8_t> bytes;
+    std::string error;
+    if (!ReadStageFile(o.stage.c_str(), bytes, error)) {
+      std::fprintf(stderr, "tovanic-sim: %s\n", error.c_str());
+      GameShutdown();
+      return 2;
+    }
+    bytes.resize(sizeof G.stage.EditBuffer, 0);
+    std::memcpy(&G.stage.EditBuffer, bytes.data(), sizeof G.stage.EditBuffer);
+    SetEditBufferCharacter(static_cast<int>(o.character));
+    PlayEditBufferAsUserStage();
   }
   for (long frame = 1; frame <= o.frames; ++frame) {
     HeadlessSetKeys(KeysAtFrame(script, frame));
