@@ -43,11 +43,12 @@ const Picture* ImageOf(int handle) {
 
 // Blends one source colour into a back-buffer pixel. `alpha` is the source's
 // own coverage (0..255); the blend mode and level scale it further.
-inline void Plot(uint32_t& dst, uint32_t src, int alpha) {
+// Colour modulation applies to pictures only, not to boxes, circles and lines.
+inline void Plot(uint32_t& dst, uint32_t src, int alpha, bool modulate = true) {
   Renderer& r = R();
   if (alpha <= 0) return;
   int sr = (src >> 16) & 0xFF, sg = (src >> 8) & 0xFF, sb = src & 0xFF;
-  if (r.brightR != 255 || r.brightG != 255 || r.brightB != 255) {
+  if (modulate && (r.brightR != 255 || r.brightG != 255 || r.brightB != 255)) {
     sr = sr * r.brightR / 255;
     sg = sg * r.brightG / 255;
     sb = sb * r.brightB / 255;
@@ -75,16 +76,51 @@ inline void Plot(uint32_t& dst, uint32_t src, int alpha) {
 
 inline void PlotAt(int x, int y, uint32_t color, int alpha) {
   if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return;
-  Plot(R().back[y * kScreenWidth + x], color, alpha);
+  Plot(R().back[y * kScreenWidth + x], color, alpha, false);
 }
 
-void FillSpan(int x1, int x2, int y, uint32_t color) {  // x1 inclusive, x2 exclusive
-  if (y < 0 || y >= kScreenHeight) return;
-  x1 = std::max(x1, 0);
-  x2 = std::min(x2, kScreenWidth);
-  uint32_t* row = &R().back[y * kScreenWidth];
-  for (int x = x1; x < x2; ++x) Plot(row[x], color, 255);
-}
+// Fills spans of one colour under the current blend mode. Each channel's
+// result depends only on the pixel's own value, so it is looked up in tables
+// made once per shape.
+class SpanFill {
+ public:
+  explicit SpanFill(uint32_t color) : color_(color | 0xFF000000u) {
+    const Renderer& r = R();
+    const int level = r.blendMode == kBlendNone ? 255 : r.blendLevel;
+    const bool add = r.blendMode == kBlendAdd;
+    skip_ = level == 0;
+    solid_ = !add && level == 255;
+    if (skip_ || solid_) return;
+    for (int c = 0; c < 3; ++c) {
+      const int src = (color >> (16 - 8 * c)) & 0xFF;
+      for (int d = 0; d < 256; ++d)
+        table_[c][d] = static_cast<uint8_t>(add ? std::min(255, d + src * level / 255)
+                                                : d + (src - d) * level / 255);
+    }
+  }
+  void Span(int x1, int x2, int y) const {  // x1 inclusive, x2 exclusive
+    if (skip_ || y < 0 || y >= kScreenHeight) return;
+    x1 = std::max(x1, 0);
+    x2 = std::min(x2, kScreenWidth);
+    if (x1 >= x2) return;
+    uint32_t* row = &R().back[y * kScreenWidth];
+    if (solid_) {
+      std::fill(row + x1, row + x2, color_);
+      return;
+    }
+    for (int x = x1; x < x2; ++x) {
+      const uint32_t d = row[x];
+      row[x] = 0xFF000000u | (uint32_t(table_[0][(d >> 16) & 0xFF]) << 16) |
+               (uint32_t(table_[1][(d >> 8) & 0xFF]) << 8) | table_[2][d & 0xFF];
+    }
+  }
+
+ private:
+  uint32_t color_;
+  bool skip_ = false;
+  bool solid_ = false;
+  uint8_t table_[3][256];
+};
 
 // Notes a picture draw once per distinct rectangle, with what it found there.
 void RecordDraw(int handle, const Picture& pic, int sx, int sy, int w, int h) {
@@ -169,6 +205,9 @@ void DrawImageRect(int x, int y, int sx, int sy, int w, int h, int handle, bool 
   const Picture* pic = ImageOf(handle);
   if (pic == nullptr || w <= 0 || h <= 0) return;
   if (R().recording) RecordDraw(handle, *pic, sx, sy, w, h);
+  const Renderer& r = R();
+  const bool plain = r.blendMode == kBlendNone && r.brightR == 255 && r.brightG == 255 &&
+                     r.brightB == 255;
   // Only the part of the rectangle that lies inside the picture is drawn,
   // at the place it would have had.
   for (int row = 0; row < h; ++row) {
@@ -179,10 +218,29 @@ void DrawImageRect(int x, int y, int sx, int sy, int w, int h, int handle, bool 
     uint32_t* dst = &R().back[dstY * kScreenWidth];
     int colStart = std::max(0, -x);
     int colEnd = std::min(w, kScreenWidth - x);
+    // Only the columns whose source lies inside the picture.
+    if (mirrored) {
+      colStart = std::max(colStart, sx + w - pic->width);
+      colEnd = std::min(colEnd, sx + w);
+    } else {
+      colStart = std::max(colStart, -sx);
+      colEnd = std::min(colEnd, pic->width - sx);
+    }
+    if (plain) {
+      // The common case, with no blending to do: copy, or cover by alpha.
+      for (int col = colStart; col < colEnd; ++col) {
+        uint32_t p = src[mirrored ? sx + (w - 1 - col) : sx + col];
+        uint32_t a = transparent ? p >> 24 : 255;
+        if (a == 255) {
+          dst[x + col] = p | 0xFF000000u;
+        } else if (a != 0) {
+          Plot(dst[x + col], p, static_cast<int>(a));
+        }
+      }
+      continue;
+    }
     for (int col = colStart; col < colEnd; ++col) {
-      int srcX = mirrored ? sx + (w - 1 - col) : sx + col;
-      if (srcX < 0 || srcX >= pic->width) continue;
-      uint32_t p = src[srcX];
+      uint32_t p = src[mirrored ? sx + (w - 1 - col) : sx + col];
       Plot(dst[x + col], p, transparent ? static_cast<int>(p >> 24) : 255);
     }
   }
@@ -235,11 +293,13 @@ uint32_t MakeColor(int r, int g, int b) {
 void DrawBox(int x1, int y1, int x2, int y2, uint32_t color, bool filled) {
   if (x2 <= x1 || y2 <= y1) return;
   if (filled) {
-    for (int y = std::max(y1, 0); y < std::min(y2, kScreenHeight); ++y) FillSpan(x1, x2, y, color);
+    const SpanFill fill(color);
+    for (int y = std::max(y1, 0); y < std::min(y2, kScreenHeight); ++y) fill.Span(x1, x2, y);
     return;
   }
-  FillSpan(x1, x2, y1, color);
-  if (y2 - 1 > y1) FillSpan(x1, x2, y2 - 1, color);
+  const SpanFill fill(color);
+  fill.Span(x1, x2, y1);
+  if (y2 - 1 > y1) fill.Span(x1, x2, y2 - 1);
   for (int y = y1 + 1; y < y2 - 1; ++y) {
     PlotAt(x1, y, color, 255);
     if (x2 - 1 > x1) PlotAt(x2 - 1, y, color, 255);
@@ -248,12 +308,13 @@ void DrawBox(int x1, int y1, int x2, int y2, uint32_t color, bool filled) {
 
 void DrawCircle(int cx, int cy, int r, uint32_t color, bool filled) {
   if (r < 0 || r > 4096) return;
+  const SpanFill fill(color);
   for (int dy = -r; dy <= r; ++dy) {
     int y = cy + dy;
     if (y < 0 || y >= kScreenHeight) continue;
     int span = static_cast<int>(std::sqrt(static_cast<double>(r) * r - double(dy) * dy) + 0.5);
     if (filled) {
-      FillSpan(cx - span, cx + span + 1, y, color);
+      fill.Span(cx - span, cx + span + 1, y);
     } else {
       // The outline: the outermost pixels of this row, widened where the
       // next row inward steps further, so the ring has no gaps.
@@ -311,7 +372,7 @@ void BlendTextMask(int x, int y, int w, int h, const uint8_t* coverage, uint32_t
       int px = x + col;
       if (px < 0 || px >= kScreenWidth) continue;
       int a = coverage[row * w + col];
-      if (a) Plot(R().back[py * kScreenWidth + px], color, a);
+      if (a) Plot(R().back[py * kScreenWidth + px], color, a, false);
     }
   }
 }
