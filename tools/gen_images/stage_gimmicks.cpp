@@ -36,7 +36,9 @@ void Light(Canvas& c, float cx, float cy, float radius, float power) {
       const float dx = xx + 0.5f - cx, dy = yy + 0.5f - cy;
       const float d = std::sqrt(dx * dx + dy * dy) / radius;
       if (d >= 1) continue;
-      const float k = std::pow(1 - d, power);
+      // Smooth to zero at the rim, so the circle's edge shows no ring.
+      const float t = 1 - d;
+      const float k = std::pow(t * t * (3 - 2 * t), power);
       // A light dither at the rim keeps the edge from banding.
       const int a = std::clamp(int(255 * k + ((xx ^ yy) & 1) * 2), 0, 255);
       if (a > 0) c.Put(xx, yy, Rgba{255, 252, 240, uint8_t(a)});
