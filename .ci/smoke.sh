@@ -29,12 +29,16 @@ for tool in Xvfb xdotool import identify; do
 done
 
 rm -rf "$OUT"
-mkdir -p "$OUT/run"
+mkdir -p "$OUT/run" "$OUT/run-old-archive"
 # The program, its font and its archives; the player's files start absent.
 cp "$BUILD/tovanic" "$BUILD"/*.ttf "$OUT/run/"
 for f in "$BUILD"/*.akn "$BUILD"/icon.png; do
   [ -e "$f" ] && cp "$f" "$OUT/run/"
 done
+# The same without the picture archive, as an install whose archive is of
+# another version: the game must show its version error screen.
+cp "$OUT/run/"* "$OUT/run-old-archive/"
+rm -f "$OUT/run-old-archive/gsx.akn"
 
 XVFB_PID=
 GAME_PID=
@@ -58,51 +62,62 @@ DISPLAY=:$(cat "$OUT/display")
 export DISPLAY
 echo "smoke: virtual display $DISPLAY"
 
-unset SDL_AUDIODRIVER
-"$OUT/run/tovanic" </dev/null >"$OUT/game.log" 2>&1 &
-GAME_PID=$!
 
-WINDOW=
-DEADLINE=$(($(date +%s) + WINDOW_SECONDS))
-while [ -z "$WINDOW" ]; do
-  kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended at start (see $OUT/game.log)"
-  [ "$(date +%s)" -le "$DEADLINE" ] || fail "no game window appeared within ${WINDOW_SECONDS} s"
-  WINDOW=$(xdotool search --name Tovanic 2>/dev/null | head -n 1) || true
-  sleep 0.1
-done
-echo "smoke: window $WINDOW: $(xdotool getwindowname "$WINDOW")"
+# run_game FOLDER LABEL MUST_DRAW: starts the game from FOLDER, waits for its
+# window, measures its idle processor use, takes a screenshot (which must
+# show more than one colour when MUST_DRAW is 1) and quits it with Esc.
+run_game() {
+  unset SDL_AUDIODRIVER
+  "$1/tovanic" </dev/null >"$OUT/$2.log" 2>&1 &
+  GAME_PID=$!
 
-sleep "$RUN_SECONDS"
-kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended on its own (see $OUT/game.log)"
+  WINDOW=
+  DEADLINE=$(($(date +%s) + WINDOW_SECONDS))
+  while [ -z "$WINDOW" ]; do
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended at start (see $OUT/$2.log)"
+    [ "$(date +%s)" -le "$DEADLINE" ] || fail "no game window appeared within ${WINDOW_SECONDS} s"
+    WINDOW=$(xdotool search --name Tovanic 2>/dev/null | head -n 1) || true
+    sleep 0.1
+  done
+  echo "smoke [$2]: window $WINDOW: $(xdotool getwindowname "$WINDOW")"
 
-# The game's processor time over a few idle seconds, in % of one core.
-ticks() { awk '{ print $14 + $15 }' "/proc/$GAME_PID/stat"; }
-HZ=$(getconf CLK_TCK)
-T0=$(ticks)
-sleep "$CPU_SECONDS"
-T1=$(ticks)
-CPU=$(awk -v d=$((T1 - T0)) -v hz="$HZ" -v s="$CPU_SECONDS" 'BEGIN { printf "%.1f", 100 * d / hz / s }')
-echo "smoke: idle CPU use ${CPU}% of one core"
+  sleep "$RUN_SECONDS"
+  kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended on its own (see $OUT/$2.log)"
 
-import -window "$WINDOW" "$OUT/screenshot.png" || fail "no screenshot"
-GEOMETRY=$(identify -format '%wx%h' "$OUT/screenshot.png")
-COLOURS=$(identify -format '%k' "$OUT/screenshot.png")
-echo "smoke: screenshot $OUT/screenshot.png, ${GEOMETRY}, ${COLOURS} colours"
-[ "$GEOMETRY" = 800x600 ] || fail "the window is ${GEOMETRY}, not 800x600"
-[ "$COLOURS" -gt 1 ] || fail "the window shows a single colour"
+  # The game's processor time over a few idle seconds, in % of one core.
+  ticks() { awk '{ print $14 + $15 }' "/proc/$GAME_PID/stat"; }
+  HZ=$(getconf CLK_TCK)
+  T0=$(ticks)
+  sleep "$CPU_SECONDS"
+  T1=$(ticks)
+  CPU=$(awk -v d=$((T1 - T0)) -v hz="$HZ" -v s="$CPU_SECONDS" 'BEGIN { printf "%.1f", 100 * d / hz / s }')
+  echo "smoke [$2]: idle CPU use ${CPU}% of one core"
 
-# Esc quits while it is held: hold it until the game has gone.
-xdotool windowfocus "$WINDOW" 2>/dev/null || true
-xdotool keydown Escape
-DEADLINE=$(($(date +%s) + QUIT_SECONDS))
-while kill -0 "$GAME_PID" 2>/dev/null && [ "$(date +%s)" -le "$DEADLINE" ]; do
-  sleep 0.1
-done
-xdotool keyup Escape 2>/dev/null || true
-kill -0 "$GAME_PID" 2>/dev/null && fail "the game did not quit within ${QUIT_SECONDS} s of Esc"
-STATUS=0
-wait "$GAME_PID" || STATUS=$?
-GAME_PID=
-[ "$STATUS" -eq 0 ] || fail "the game exited with status $STATUS (see $OUT/game.log)"
-echo "smoke: quit on Esc with status 0"
+  import -window "$WINDOW" "$OUT/$2.png" || fail "no screenshot"
+  GEOMETRY=$(identify -format '%wx%h' "$OUT/$2.png")
+  COLOURS=$(identify -format '%k' "$OUT/$2.png")
+  echo "smoke [$2]: screenshot $OUT/$2.png, ${GEOMETRY}, ${COLOURS} colours"
+  [ "$GEOMETRY" = 800x600 ] || fail "the window is ${GEOMETRY}, not 800x600"
+  [ "$3" -eq 0 ] || [ "$COLOURS" -gt 1 ] || fail "the window shows a single colour"
+
+  # Esc quits while it is held: hold it until the game has gone.
+  xdotool windowfocus "$WINDOW" 2>/dev/null || true
+  xdotool keydown Escape
+  DEADLINE=$(($(date +%s) + QUIT_SECONDS))
+  while kill -0 "$GAME_PID" 2>/dev/null && [ "$(date +%s)" -le "$DEADLINE" ]; do
+    sleep 0.1
+  done
+  xdotool keyup Escape 2>/dev/null || true
+  kill -0 "$GAME_PID" 2>/dev/null && fail "the game did not quit within ${QUIT_SECONDS} s of Esc"
+  STATUS=0
+  wait "$GAME_PID" || STATUS=$?
+  GAME_PID=
+  [ "$STATUS" -eq 0 ] || fail "the game exited with status $STATUS (see $OUT/$2.log)"
+  echo "smoke [$2]: quit on Esc with status 0"
+}
+
+# The full game: its first screen, the processor use while it idles there.
+run_game "$OUT/run" game 0
+# An outdated picture archive: the version error screen, drawn with the font.
+run_game "$OUT/run-old-archive" version-error 1
 echo "smoke: OK"

@@ -19,7 +19,7 @@ namespace {
 constexpr int kFrameMs = 17;
 // The pacing wait sleeps while more than this much of the frame is left and
 // spins only the rest, so an idle game does not keep a core busy.
-constexpr int kSpinMs = 2;
+constexpr int kSpinMs = 1;
 
 constexpr const char* kWindowTitle = "Tovanic　～Tovanic～   ver1.6.0";
 constexpr int kIconResource = 101;
