@@ -1,5 +1,7 @@
 #include "play_fixture.h"
 
+#include "stage/stage_hooks.h"
+
 #include <cstdio>
 #include <string>
 
@@ -43,21 +45,10 @@ void PlayTest::Step(int pad, int actions) {
 }
 
 void PlayTest::DetectLadders() {
-  PlayerRecord& p = G.play.PlayerState;
-  if (p.phase == PlayerPhase::Miss) return;
   for (int i = 0; i < G.stage.StageObjectCount; ++i) {
     const StageObject& o = G.stage.StageObjects[i];
-    if (o.active != 1 || o.code != 79) continue;
-    const int sx = o.x - G.play.CameraX;
-    const int sy = o.y + G.play.CameraY;
-    if (p.x + 10 < sx + 20 && sx < p.x + 20 && p.y + 10 < sy + 20 && sy < p.y + 31) {
-      p.onLadder = true;
-      p.ladderIndex = static_cast<int16_t>(i);
-    }
-    if (p.x + 7 < sx + 12 && sx + 8 < p.x + 23 && p.y + 10 < sy + 20 && sy < p.y + 55) {
-      p.ladderReach = true;
-      p.ladderIndex = static_cast<int16_t>(i);
-    }
+    if (o.active == 1 && o.code == 79)
+      RunStageObjectBehaviour(i, o.x - G.play.CameraX, o.y + G.play.CameraY);
   }
 }
 

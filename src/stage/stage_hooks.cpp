@@ -7,5 +7,3 @@ void CreateEnemy(int, int, int) {}
 void CreateMovingObject(int, int, int) {}
 
 bool TestGoalDoor(int, int, int) { return false; }
-
-void RunStageObjectBehaviour(int, int, int) {}
