@@ -9,12 +9,11 @@
 #include <string>
 
 #include "app/game_state.h"
-#include "editor/user_stage_play.h"
 #include "game_fixture.h"
 #include "platform/headless/headless.h"
 #include "platform/image_codec.h"
 #include "platform/platform.h"
-#include "stage_text.h"
+#include "stage_start.h"
 
 namespace {
 
@@ -39,13 +38,9 @@ TEST(GoldenScreens, AStageOfEachType) {
     HeadlessGame game;
     HeadlessConfigure(TOVANIC_RUN_DIR, game.data.path().c_str(), TOVANIC_RUN_DIR "/tovanic-font.ttf");
     ASSERT_EQ(game.Start(), 0);
-    std::vector<uint8_t> bytes;
     std::string error;
     const std::string file = std::string(TOVANIC_SOURCE_DIR "/content/stages/main/") + c.stage + ".txt";
-    ASSERT_TRUE(ReadStageFile(file.c_str(), bytes, error)) << error;
-    bytes.resize(sizeof G.stage.EditBuffer, 0);
-    std::memcpy(&G.stage.EditBuffer, bytes.data(), sizeof G.stage.EditBuffer);
-    PlayEditBufferAsUserStage();
+    ASSERT_TRUE(StartStageFilePlay(file.c_str(), -1, error)) << error;
     for (int i = 0; i < 45; ++i) ASSERT_TRUE(game.Frame(i < 30 ? 0u : uint32_t{kHeadlessRight}));
     EXPECT_EQ(G.stage.StageType, c.type);
 

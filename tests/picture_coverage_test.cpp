@@ -9,13 +9,12 @@
 #include <string>
 
 #include "app/game_state.h"
-#include "editor/user_stage_play.h"
 #include "game_fixture.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "platform/renderer.h"
 #include "stage/stage_objects.h"
-#include "stage_text.h"
+#include "stage_start.h"
 
 namespace {
 
@@ -43,13 +42,8 @@ class PictureCoverage : public ::testing::Test {
   void TearDown() override { SetDrawRecording(false); }
 
   void PlayStage(const std::string& file, int character, const char* script) {
-    std::vector<uint8_t> bytes;
     std::string error;
-    ASSERT_TRUE(ReadStageFile(file.c_str(), bytes, error)) << error;
-    bytes.resize(sizeof G.stage.EditBuffer, 0);
-    std::memcpy(&G.stage.EditBuffer, bytes.data(), sizeof G.stage.EditBuffer);
-    SetEditBufferCharacter(character);
-    PlayEditBufferAsUserStage();
+    ASSERT_TRUE(StartStageFilePlay(file.c_str(), character, error)) << error;
     // Script: pairs of frame counts and held keys.
     std::istringstream in(script);
     int frames;

@@ -11,10 +11,8 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "app/game_state.h"
 #include "app/main_loop.h"
-#include "editor/user_stage_play.h"
-#include "stage_text.h"
+#include "stage_start.h"
 #include "input_script.h"
 #include "platform/headless/headless.h"
 #include "state_dump.h"
@@ -140,18 +138,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!o.stage.empty()) {
-    // Straight into single play of that stage, as the user stage list starts it.
-    std::vector<uint8_t> bytes;
     std::string error;
-    if (!ReadStageFile(o.stage.c_str(), bytes, error)) {
+    if (!StartStageFilePlay(o.stage.c_str(), static_cast<int>(o.character), error)) {
       std::fprintf(stderr, "tovanic-sim: %s\n", error.c_str());
       GameShutdown();
       return 2;
     }
-    bytes.resize(sizeof G.stage.EditBuffer, 0);
-    std::memcpy(&G.stage.EditBuffer, bytes.data(), sizeof G.stage.EditBuffer);
-    SetEditBufferCharacter(static_cast<int>(o.character));
-    PlayEditBufferAsUserStage();
   }
   for (long frame = 1; frame <= o.frames; ++frame) {
     HeadlessSetKeys(KeysAtFrame(script, frame));
