@@ -23,6 +23,8 @@ struct Renderer {
   std::string paths[kMaxImages];
   bool recording = false;
   std::vector<DrawRecord> records;
+  bool recordingTexts = false;
+  std::vector<TextRecord> texts;
   int blendMode = kBlendNone;
   int blendLevel = 255;
   int brightR = 255, brightG = 255, brightB = 255;
@@ -145,6 +147,15 @@ void SetDrawRecording(bool on) {
   R().records.clear();
 }
 const std::vector<DrawRecord>& RecordedDraws() { return R().records; }
+
+void SetTextRecording(bool on) {
+  R().recordingTexts = on;
+  R().texts.clear();
+}
+const std::vector<TextRecord>& RecordedTexts() { return R().texts; }
+void RecordText(int x, int y, uint32_t color, const char* text) {
+  if (R().recordingTexts) R().texts.push_back(TextRecord{x, y, color, text});
+}
 
 bool RendererInit(const char* fontPath) { return TextInit(fontPath); }
 

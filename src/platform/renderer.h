@@ -26,3 +26,13 @@ struct DrawRecord {
 };
 void SetDrawRecording(bool on);  // also forgets earlier records
 const std::vector<DrawRecord>& RecordedDraws();
+
+// Recording of texts drawn, for checks of what a screen says.
+struct TextRecord {
+  int x, y;
+  uint32_t color;
+  std::string text;
+};
+void SetTextRecording(bool on);  // also forgets earlier records
+const std::vector<TextRecord>& RecordedTexts();
+void RecordText(int x, int y, uint32_t color, const char* text);

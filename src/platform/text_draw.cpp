@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/renderer.h"
 
 namespace {
 
@@ -113,6 +114,7 @@ void DrawText(int x, int y, uint32_t color, const char* format, ...) {
   std::vsnprintf(buffer, sizeof buffer, format, args);
   va_end(args);
   if (buffer[0] == '\0') return;
+  RecordText(x, y, color, buffer);
   const CachedText* c = Render(buffer, T().fontSize);
   if (c == nullptr) return;
   BlendTextMask(x, y, c->w, c->h, c->coverage.data(), color);
