@@ -12,7 +12,7 @@
 #include "play/petals.h"
 #include "play/play_clock.h"
 #include "play/play_scene.h"
-#include "play/special_display.h"
+#include "play/freeze_charge_display.h"
 #include "play_fixture.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "play/player_control.h"
 #include "play/player_draw.h"
 #include "play/shots.h"
-#include "play/special_display.h"
+#include "play/freeze_charge_display.h"
 #include "play/stage_flow.h"
 #include "stage/stage_objects.h"
 

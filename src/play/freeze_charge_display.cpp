@@ -1,4 +1,4 @@
-#include "play/special_display.h"
+#include "play/freeze_charge_display.h"
 
 #include "app/game_state.h"
 #include "assets/assets.h"
