@@ -45,3 +45,23 @@ TEST(ButtonMap, KeyboardKeysArePadButtons) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KeyLatch, OneInputPerPressInTheMenusOrder) {
+  G = GameState{};
+  const bool none[3] = {false, false, false};
+  const bool downAndDecide[3] = {false, true, true};
+  const bool decide[3] = {false, false, true};
+  EXPECT_EQ(LatchedPress(downAndDecide, 3), 1);  // the first held in order counts
+  EXPECT_EQ(LatchedPress(downAndDecide, 3), -1);  // still held: nothing
+  EXPECT_EQ(LatchedPress(decide, 3), -1);  // another input while the latch is set: nothing
+  EXPECT_EQ(LatchedPress(none, 3), -1);
+  EXPECT_EQ(G.input.KeyLatch, 0);
+  EXPECT_EQ(LatchedPress(decide, 3), 2);
+  // A scene left by a press keeps the latch, so the next menu ignores the held press.
+  EXPECT_EQ(G.input.KeyLatch, 1);
+  EXPECT_EQ(LatchedPress(decide, 3), -1);
+}
+
+}  // namespace

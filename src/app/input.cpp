@@ -22,3 +22,16 @@ void ReadInput() { MapPadToActions(ReadPad()); }
 bool ActionHeld(int action) {
   return action >= 1 && action <= kActions && G.input.ActionFlags[action - 1] != 0;
 }
+
+int LatchedPress(const bool* held, int count) {
+  int first = -1;
+  for (int i = 0; i < count && first < 0; ++i)
+    if (held[i]) first = i;
+  if (first < 0) {
+    G.input.KeyLatch = 0;
+    return -1;
+  }
+  if (G.input.KeyLatch) return -1;
+  G.input.KeyLatch = 1;
+  return first;
+}
