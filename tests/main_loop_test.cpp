@@ -100,6 +100,18 @@ TEST(MainLoop, AttackLatchClearsOnlyAfterAFrameWithoutAction1) {
   EXPECT_EQ(G.input.AttackLatch, 0);
 }
 
+TEST(MainLoop, PerFrameFlagsAreClearedEveryFrame) {
+  HeadlessGame game;
+  game.AddVersionMarker();
+  ASSERT_EQ(game.Start(), 0);
+  G.app.Scene = 2;
+  G.play.BreakSoundPlayed = true;
+  G.play.RetryThisFrame = true;
+  ASSERT_TRUE(game.Frame());
+  EXPECT_FALSE(G.play.BreakSoundPlayed);
+  EXPECT_FALSE(G.play.RetryThisFrame);
+}
+
 TEST(MainLoop, FramesLastAtLeast17Ms) {
   HeadlessGame game;
   game.AddVersionMarker();

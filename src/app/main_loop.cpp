@@ -95,6 +95,8 @@ bool GameFrame() {
 
   if (SceneHandler handler = SceneHandlerOf(app.Scene)) handler(G.input.PadBits);
   if (app.FileErrorPending) app.Scene = Scene::FileError;
+  // Lets the block-break sound start again, at most once in the next frame.
+  G.play.BreakSoundPlayed = false;
 
   PresentFrame();
   if (!ActionHeld(1)) G.input.AttackLatch = 0;

@@ -95,6 +95,7 @@ struct PlayState {
   int Lives;
   int CurrentCharacter;  // 0 the heroine, 1 ferlin, 2 hostri, 3 dunva, 4 plisket
   bool RetryThisFrame;
+  bool BreakSoundPlayed;  // the block-break sound has started this frame
   PlayerRecord PlayerState;
   // The view: screen x = world x - CameraX, screen y = world y + CameraY.
   int CameraX;  // 0..800: world x of the screen's left edge
