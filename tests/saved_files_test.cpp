@@ -4,6 +4,7 @@
 
 #include "app/game_state.h"
 #include "game_fixture.h"
+#include "platform/data_files.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "save/progress_file.h"
@@ -139,6 +140,16 @@ TEST(SavedFiles, ClearStatesNeverGoDown) {
   EXPECT_EQ(after[145], 2);
   EXPECT_EQ(after[102], 1);
   EXPECT_EQ(after[69], 1);
+}
+
+TEST(SavedFiles, PlayerFilesAreBesideTheProgramUnlessToldOtherwise) {
+  // setting.dat is read before the platform starts, so the default must
+  // already be the program's folder.
+  const std::string configured = DataFolder();
+  SetDataFolder(nullptr);
+  EXPECT_EQ(std::filesystem::path(DataFolder()),
+            std::filesystem::read_symlink("/proc/self/exe").parent_path());
+  SetDataFolder(configured.c_str());
 }
 
 TEST(SavedFiles, AnInterruptedWriteLeavesTheOldFileIntact) {

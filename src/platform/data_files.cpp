@@ -8,19 +8,28 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "platform/platform.h"
 
 namespace {
+// The folder of the running program. setting.dat is read before the platform
+// starts, so this is known from the first read on, not set up later.
+std::string ProgramFolder() {
+  std::error_code error;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error || !exe.has_parent_path()) return ".";
+  return exe.parent_path().string();
+}
 std::string& Folder() {
-  static std::string* folder = new std::string(".");
+  static std::string* folder = new std::string(ProgramFolder());
   return *folder;
 }
 std::string FullPath(const char* path) { return Folder() + "/" + path; }
 }  // namespace
 
-void SetDataFolder(const char* dir) { Folder() = dir ? dir : "."; }
+void SetDataFolder(const char* dir) { Folder() = dir ? dir : ProgramFolder(); }
 const char* DataFolder() { return Folder().c_str(); }
 
 long ReadDataFile(const char* path, void* buffer, long capacity) {

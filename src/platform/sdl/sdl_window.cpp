@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/asset_files.h"
-#include "platform/data_files.h"
 #include "platform/image_codec.h"
 #include "platform/platform.h"
 #include "platform/renderer.h"
@@ -107,7 +106,6 @@ int PlatformInit() {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return -1;
   std::string folder = ProgramFolder();
   SetAssetFolder(folder.c_str());
-  SetDataFolder(folder.c_str());
   if (!OpenWindow() || !RendererInit((folder + "/" + TOVANIC_FONT_NAME).c_str())) {
     CloseWindow();
     SDL_Quit();
