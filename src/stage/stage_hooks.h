@@ -8,7 +8,7 @@
 // 9999, keys and coins taken 0, ...); lives and the coin-life counter stay.
 void ResetPlayerForStage();
 // ResetStage: empties the enemy, shot, effect, moving-object, decoration and
-// petal tables, and restarts the play clock's count of frames in a second.
+// petal tables.
 void ClearPlayTables();
 // The loaders, one call per cell: an enemy of kind code - 100 at the cell, and
 // a moving object (code above 200) at world pixels.
