@@ -6,9 +6,12 @@
 #include "app/game_state.h"
 #include "assets/assets.h"
 #include "platform/headless/headless.h"
+#include "platform/image_codec.h"
 #include "platform/platform.h"
+#include "play/backdrops.h"
 #include "play/draw_number.h"
 #include "play/hud.h"
+#include "play/pause_overlay.h"
 #include "play/petals.h"
 #include "play/play_clock.h"
 #include "play/play_scene.h"
@@ -398,6 +401,112 @@ TEST_F(PlayFrame, DarknessDimsTheStageAndTheSpecialFlashAlternatesRedAndWhite) {
     if (frame == 51) {
       EXPECT_NE(Voice("se/37.wav"), quiet);
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A coded picture whose source columns 400..499 are see-through (colour kept),
+// so an opaque draw shows them and a transparent one shows what lies behind.
+int BandedBackdrop(TempDir& dir, const char* name) {
+  const std::vector<uint8_t> bytes = CodedPictureBytes(1000, 900);
+  Picture pic;
+  EXPECT_TRUE(DecodePicture(bytes.data(), bytes.size(), pic));
+  for (int y = 0; y < pic.height; ++y)
+    for (int x = 400; x < 500; ++x) pic.pixels[static_cast<size_t>(y) * pic.width + x] &= 0xFFFFFFu;
+  EXPECT_TRUE(WritePng(dir.At(name).c_str(), pic.width, pic.height, pic.pixels.data()));
+  return LoadImage(name);
+}
+
+TEST_F(PlayFrame, BackdropsOfEachWorldFollowTheView) {
+  G.assets.BackdropA = BandedBackdrop(assets(), "a.png");
+  G.assets.BackdropB = BandedBackdrop(assets(), "b.png");
+  G.assets.BackdropMoon = BandedBackdrop(assets(), "moon.png");
+  constexpr Source kNone{-1, -1};
+  struct Sample {
+    int x, y;
+    Source seen;
+  };
+  // View at (300, -600): CameraX/3 = 100, CameraX/6 = 50, CameraY/2 = -300, CameraY/3 = -200.
+  const struct {
+    const char* name;
+    int scene, stage, type, darkness;
+    Sample samples[2];
+  } cases[] = {
+      {"world 1, main game: fixed, opaque", Scene::Play, 5, 4, 0,
+       {{0, 0, {40, 30}}, {400, 100, {440, 130}}}},
+      {"world 1, single play, one screen tall", Scene::SinglePlay, 5, 2, 0,
+       {{0, 0, {100, 30}}, {350, 100, kNone}}},
+      {"world 1, single play, vertical", Scene::SinglePlay, 5, 4, 0,
+       {{0, 0, {100, 400}}, {350, 100, {450, 500}}}},
+      {"world 2", Scene::Play, 15, 4, 0, {{0, 0, {100, 300}}, {350, 100, kNone}}},
+      {"world 3: B still behind A", Scene::Play, 25, 4, 0,
+       {{0, 0, {100, 200}}, {350, 100, {350, 100}}}},
+      {"world 4: the moon of stage 31", Scene::Play, 31, 4, 0,
+       {{0, 0, {100, 300}}, {360, 10, {10, 80}}}},
+      {"world 4: no moon in the dark", Scene::Play, 31, 4, 1,
+       {{0, 0, {100, 300}}, {360, 10, {360, 10}}}},
+      {"world 4: the moon of stage 37", Scene::Play, 37, 4, 0,
+       {{0, 0, {100, 300}}, {360, 10, {500, 210}}}},
+      {"world 5: B over A", Scene::Play, 45, 4, 0, {{0, 0, {0, 0}}, {100, 550, {200, 30}}}},
+      {"world 6", Scene::SinglePlay, 51, 4, 0, {{0, 0, {100, 200}}, {350, 100, kNone}}},
+      {"stage number 0", Scene::SinglePlay, 0, 4, 0, {{0, 0, {100, 200}}, {350, 100, kNone}}},
+  };
+  for (const auto& c : cases) {
+    NewStage(c.type, 100, 100);
+    G.app.Scene = c.scene;
+    G.stage.StageNumber = static_cast<int16_t>(c.stage);
+    G.stage.StageDarkness = static_cast<int16_t>(c.darkness);
+    G.play.CameraX = 300;
+    G.play.CameraY = -600;
+    G.play.BackdropX = -40;
+    G.play.BackdropY = -30;
+    ClearScreen();
+    DrawBackdrops();
+    for (const Sample& s : c.samples) EXPECT_EQ(SourceAt(s.x, s.y), s.seen) << c.name;
+  }
+  // Dunva sees the moon red; what is drawn after it is not tinted.
+  G.play.CurrentCharacter = 3;
+  G.stage.StageDarkness = 0;
+  G.stage.StageNumber = 31;
+  ClearScreen();
+  DrawBackdrops();
+  EXPECT_EQ(PixelAt(360, 10) >> 16 & 0xFF, 11u);
+  EXPECT_LT(PixelAt(360, 10) >> 8 & 0xFF, 81u / 3);
+  EXPECT_EQ(SourceAt(0, 0), (Source{100, 300}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayFrame, PauseOverlayEntriesAndTheLitOneInBothVariants) {
+  // Entries at y 210, 260, 310, 54 tall, each over the one above; entry 1 lit.
+  constexpr int kRows[5] = {215, 260, 261, 265, 315};
+  const struct {
+    int scene;
+    bool userStage;
+    Source seen[5];
+  } cases[] = {
+      {Scene::Play, false, {{665, 428}, {665, 298}, {665, 299}, {665, 303}, {665, 531}}},
+      {Scene::SinglePlay, true, {{665, 428}, {665, 298}, {665, 299}, {665, 303}, {665, 531}}},
+      // The editor's test play: its own column, the lit entry one pixel lower.
+      {Scene::SinglePlay, false, {{540, 428}, {540, 475}, {540, 298}, {540, 302}, {540, 531}}},
+  };
+  for (const auto& c : cases) {
+    NewStage(1, 100, 100);
+    G.app.Scene = c.scene;
+    G.play.PlayingUserStage = c.userStage;
+    G.play.Paused = true;
+    G.app.MenuCursor = 1;
+    ClearScreen();
+    DrawPauseOverlay();
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_EQ(SourceAt(343, kRows[i]), c.seen[i]) << c.scene << " row " << kRows[i];
+    }
+    EXPECT_EQ(SourceAt(342, 215), (Source{-1, -1}));
   }
 }
 
