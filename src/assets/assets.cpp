@@ -64,12 +64,9 @@ void LoadTileSet(int world) {
 }
 
 int WorldOfStage(int stageNumber) {
+  // Ten stages a world; everything after stage 50 is world 6.
   if (stageNumber <= 10) return 1;
-  if (stageNumber <= 20) return 2;
-  if (stageNumber <= 30) return 3;
-  if (stageNumber <= 40) return 4;
-  if (stageNumber <= 50) return 5;
-  return 6;
+  return stageNumber > 50 ? 6 : (stageNumber - 1) / 10 + 1;
 }
 
 void LoadWorldAssets(int mode) {

@@ -1,6 +1,7 @@
 #include "assets/music.h"
 
 #include "app/game_state.h"
+#include "assets/assets.h"
 #include "platform/platform.h"
 
 void PlayMusicFile(const char* path, int mode) {
@@ -12,17 +13,12 @@ void PlayMusicFile(const char* path, int mode) {
 }
 
 const char* StageMusicPath(int stageNumber) {
-  struct Band {
-    int upTo;
-    const char* path;
+  // Each world has its own theme.
+  static constexpr const char* kWorldMusic[7] = {
+      nullptr,          "bgm/stage1.wav", "bgm/stage2.wav",  "bgm/stage3.wav",
+      "bgm/stage4.wav", "bgm/stage5.wav", "bgm/stage_ki.wav",
   };
-  static constexpr Band kBands[] = {
-      {10, "bgm/stage1.wav"}, {20, "bgm/stage2.wav"}, {30, "bgm/stage3.wav"},
-      {40, "bgm/stage4.wav"}, {50, "bgm/stage5.wav"},
-  };
-  for (const Band& b : kBands)
-    if (stageNumber <= b.upTo) return b.path;
-  return "bgm/stage_ki.wav";
+  return kWorldMusic[WorldOfStage(stageNumber)];
 }
 
 void ApplySoundVolume() {
