@@ -23,6 +23,17 @@ bool ScreenIsBlack() {
   return true;
 }
 
+// A started game parked on scene 2, which has no handler.
+class BlankScene : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game.AddVersionMarker();
+    ASSERT_EQ(game.Start(), 0);
+    G.app.Scene = 2;
+  }
+  HeadlessGame game;
+};
+
 TEST(MainLoop, VersionMarkerChoosesTheFirstScene) {
   {
     HeadlessGame game;
@@ -44,11 +55,7 @@ TEST(MainLoop, VersionMarkerChoosesTheFirstScene) {
   EXPECT_STREQ(HeadlessWindowTitle(), "Tovanic　～Tovanic～   ver1.6.0");
 }
 
-TEST(MainLoop, SceneWithoutHandlerShowsBlackUntilEsc) {
-  HeadlessGame game;
-  game.AddVersionMarker();
-  ASSERT_EQ(game.Start(), 0);
-  G.app.Scene = 2;
+TEST_F(BlankScene, SceneWithoutHandlerShowsBlackUntilEsc) {
   uint64_t before = HeadlessFramesPresented();
   for (int i = 0; i < 5; ++i) ASSERT_TRUE(game.Frame(kHeadlessZ | kHeadlessRight));
   EXPECT_EQ(HeadlessFramesPresented(), before + 5);
@@ -59,11 +66,7 @@ TEST(MainLoop, SceneWithoutHandlerShowsBlackUntilEsc) {
   EXPECT_EQ(HeadlessFramesPresented(), before + 5);
 }
 
-TEST(MainLoop, QuitRequestAndClosedWindowEndTheLoop) {
-  HeadlessGame game;
-  game.AddVersionMarker();
-  ASSERT_EQ(game.Start(), 0);
-  G.app.Scene = 2;
+TEST_F(BlankScene, QuitRequestAndClosedWindowEndTheLoop) {
   G.app.QuitRequest = true;
   EXPECT_FALSE(game.Frame());
   G.app.QuitRequest = false;
@@ -73,11 +76,7 @@ TEST(MainLoop, QuitRequestAndClosedWindowEndTheLoop) {
   EXPECT_EQ(HeadlessFramesPresented(), before + 1);
 }
 
-TEST(MainLoop, FileErrorPendingTurnsEveryFrameIntoTheFileErrorScreen) {
-  HeadlessGame game;
-  game.AddVersionMarker();
-  ASSERT_EQ(game.Start(), 0);
-  G.app.Scene = 2;
+TEST_F(BlankScene, FileErrorPendingTurnsEveryFrameIntoTheFileErrorScreen) {
   G.app.FileErrorPending = true;
   ASSERT_TRUE(game.Frame());
   EXPECT_EQ(G.app.Scene, Scene::FileError);
@@ -88,11 +87,7 @@ TEST(MainLoop, FileErrorPendingTurnsEveryFrameIntoTheFileErrorScreen) {
   EXPECT_EQ(G.app.Scene, Scene::FileError);
 }
 
-TEST(MainLoop, AttackLatchClearsOnlyAfterAFrameWithoutAction1) {
-  HeadlessGame game;
-  game.AddVersionMarker();
-  ASSERT_EQ(game.Start(), 0);
-  G.app.Scene = 2;
+TEST_F(BlankScene, AttackLatchClearsOnlyAfterAFrameWithoutAction1) {
   G.input.AttackLatch = 1;
   ASSERT_TRUE(game.Frame(kHeadlessZ));
   EXPECT_EQ(G.input.AttackLatch, 1);
@@ -100,11 +95,7 @@ TEST(MainLoop, AttackLatchClearsOnlyAfterAFrameWithoutAction1) {
   EXPECT_EQ(G.input.AttackLatch, 0);
 }
 
-TEST(MainLoop, PerFrameFlagsAreClearedEveryFrame) {
-  HeadlessGame game;
-  game.AddVersionMarker();
-  ASSERT_EQ(game.Start(), 0);
-  G.app.Scene = 2;
+TEST_F(BlankScene, PerFrameFlagsAreClearedEveryFrame) {
   G.play.BreakSoundPlayed = true;
   G.play.RetryThisFrame = true;
   ASSERT_TRUE(game.Frame());
@@ -112,11 +103,7 @@ TEST(MainLoop, PerFrameFlagsAreClearedEveryFrame) {
   EXPECT_FALSE(G.play.RetryThisFrame);
 }
 
-TEST(MainLoop, FramesLastAtLeast17Ms) {
-  HeadlessGame game;
-  game.AddVersionMarker();
-  ASSERT_EQ(game.Start(), 0);
-  G.app.Scene = 2;
+TEST_F(BlankScene, FramesLastAtLeast17Ms) {
   int start = NowMs();
   for (int i = 0; i < 10; ++i) ASSERT_TRUE(game.Frame());
   int elapsed = NowMs() - start;
@@ -142,11 +129,7 @@ TEST(StageStart, RoutesToAdviceOnlyForTheHeroineOnAdviceStages) {
   EXPECT_FALSE(StageHasAdvice(51));
 }
 
-TEST(GameStateValue, SnapshotAndRestoreByAssignment) {
-  HeadlessGame game;
-  game.AddVersionMarker();
-  ASSERT_EQ(game.Start(), 0);
-  G.app.Scene = 2;
+TEST_F(BlankScene, SnapshotAndRestoreByAssignment) {
   GameState snapshot = G;
   int first = RandInt(1000000);
   G.app.scenePhase = 77;
