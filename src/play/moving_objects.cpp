@@ -2,3 +2,4 @@
 
 // Moving objects are not in the game yet: nothing to draw or advance.
 void DrawMovingObjects() {}
+void DrawMovingObject(int, int, int, int, int, int) {}

@@ -1,4 +1,8 @@
-// Moving objects (lamps, floating scenery) drawn over the player.
+// Moving objects (lamps, drifting clouds) drawn over the player.
 #pragma once
 
+// Draws and advances every active moving object, once per play frame.
 void DrawMovingObjects();
+// Draws and advances one moving object at world (x, y); `noCamera` places it
+// as the editor does.
+void DrawMovingObject(int scene, int code, int x, int y, int index, int noCamera);

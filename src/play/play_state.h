@@ -91,6 +91,93 @@ struct PetalSlot {
   int16_t frame;
 };
 
+
+// ---- The tables of play. Every entry starts zeroed; a free entry has its
+// active flag (or state) at 0, and a full table ignores further creations.
+
+constexpr int kShotSlots = 60;
+constexpr int kEffectSlots = 50;
+constexpr int kEffectParticles = 4;  // the most particles any effect kind uses
+constexpr int kEnemySlots = 40;
+constexpr int kMovingObjectSlots = 100;
+constexpr int kDecorSlots = 20;
+
+// One shot, attack zone or timed picture. Coordinates are screen or world by
+// kind; see shots.cpp.
+struct ShotSlot {
+  int kind;
+  int x, y;
+  int active;
+  int dir;        // 0 right, 1 left (also the mirror flag of most pictures)
+  int16_t anim;   // 0 at spawn
+  int16_t frame;  // 1 at spawn
+  int16_t level;  // blend level of fading kinds; 1 at spawn
+  int vx, vy;     // homing fire: velocity; flame: frames waited
+  int spinA, spinB;
+  int trailX[3], trailY[3];  // positions of the last three frames, newest first
+  int param;
+  int fallSpeed;
+  int fanLevel[9];
+};
+
+// One group of particles.
+struct EffectSlot {
+  int kind;
+  int param;
+  int active;
+  int toggle;
+  int frame;
+  int px[kEffectParticles], py[kEffectParticles];
+  int level[kEffectParticles];
+  int t[kEffectParticles];  // frames moved
+  int lift[kEffectParticles];
+  int vx[kEffectParticles];
+  int angle[kEffectParticles];
+  int code;  // the cell code of the block the pieces come from
+};
+
+// One enemy (cell codes 101..200 become kind code - 100).
+struct EnemySlot {
+  int kind;
+  int x, y;  // world position of the top-left of its cell
+  int step;  // walkers and flyers: pixels into the current step; per kind otherwise
+  int aux;
+  int homeX, homeY;
+  int trail1X, trail1Y, trail2X, trail2Y;
+  int16_t state;  // 0 free, 1 alive, 2 defeated, 3 vanished
+  int16_t facing;  // 1 left (mirrored), 0 right
+  int16_t anim;
+  int16_t alpha;
+  int16_t timer;
+  int16_t fallSpeed;
+  int16_t mode;
+  int16_t probe;
+  int16_t floorAhead;
+  int16_t smashTarget;
+  int angle;
+  int groundIndex, groundCode;
+};
+
+// A lamp or a cloud (cell codes above 200), drawn over the player.
+struct MovingObject {
+  int code;
+  int x, y;  // world position
+  int16_t active;
+  int16_t step;
+  int16_t flicker;
+  int period;
+};
+
+// A decoration drawn behind the stage with parallax.
+struct BackgroundDecor {
+  int kind;  // 0..13
+  int x, y;
+  int16_t toggle;
+  int16_t angle;  // degrees
+  uint8_t flip;
+  int16_t active;
+};
+
 struct PlayState {
   int Lives;
   int CurrentCharacter;  // 0 the heroine, 1 ferlin, 2 hostri, 3 dunva, 4 plisket
@@ -109,4 +196,10 @@ struct PlayState {
   int BackdropX;             // fixed place of the world-1 backdrop in the main game
   int BackdropY;
   PetalSlot petals[kPetalSlots];
+  ShotSlot shots[kShotSlots];
+  EffectSlot effects[kEffectSlots];
+  EnemySlot enemies[kEnemySlots];
+  MovingObject moving[kMovingObjectSlots];
+  int MovingObjectCount;  // entries created since the stage reset
+  BackgroundDecor decor[kDecorSlots];
 };

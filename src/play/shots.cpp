@@ -1,4 +1,6 @@
 #include "play/shots.h"
 
-// No shot kinds exist yet: the pass has nothing to move or draw.
+// No shot kinds act yet: spawned shots are dropped and the pass has nothing
+// to move or draw.
+void SpawnShot(int, int, int, int, int) {}
 void UpdateShots() {}
