@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/asset_files.h"
+#include "platform/game_folders.h"
 #include "platform/image_codec.h"
 #include "platform/platform.h"
 #include "platform/renderer.h"
@@ -30,17 +31,6 @@ struct Window {
 Window& W() {
   static Window* w = new Window();
   return *w;
-}
-
-// The folder of the executable, without its trailing slash; "." if unknown.
-std::string ProgramFolder() {
-  std::string folder = ".";
-  if (char* base = SDL_GetBasePath()) {
-    folder = base;
-    SDL_free(base);
-    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  }
-  return folder;
 }
 
 void SetIconFromAssets(SDL_Window* window) {
@@ -104,7 +94,7 @@ int PlatformInit() {
   Window& w = W();
   w.closed = false;
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return -1;
-  std::string folder = ProgramFolder();
+  std::string folder = GameDataFolder();
   SetAssetFolder(folder.c_str());
   if (!OpenWindow() || !RendererInit((folder + "/" + TOVANIC_FONT_NAME).c_str())) {
     CloseWindow();
