@@ -46,7 +46,10 @@ void SetIconFromAssets(SDL_Window* window) {
 
 bool OpenWindow() {
   Window& w = W();
-  Uint32 flags = w.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
+  // On a high-DPI desktop that sizes windows in points (Wayland, macOS) the
+  // window keeps its size on screen and draws at the display's full pixel
+  // count: the renderer's output size, which the logical size scales to.
+  Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (w.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   w.window = SDL_CreateWindow(w.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               kScreenWidth, kScreenHeight, flags);
   if (w.window == nullptr) return false;
