@@ -12,6 +12,7 @@
 #include "play/play_clock.h"
 #include "save/progress_file.h"
 #include "save/settings_file.h"
+#include "stage/stage_format.h"
 #include "stage/stage_load.h"
 
 namespace {
@@ -64,7 +65,7 @@ int GameStartup() {
   G.stage.StageNumber = 1;
   G.assets.WorldNumber = 1;
   G.play.Lives = 5;
-  G.play.CurrentCharacter = 0;
+  G.play.CurrentCharacter = kHeroine;
   G.input.KeyLatch = 0;
   G.input.AttackLatch = 0;
   ResetStage();
@@ -99,7 +100,7 @@ bool GameFrame() {
   G.play.BreakSoundPlayed = false;
 
   PresentFrame();
-  if (!ActionHeld(1)) G.input.AttackLatch = 0;
+  if (!ActionHeld(kActionAttack)) G.input.AttackLatch = 0;
 
   for (;;) {
     int elapsed = (NowMs() - app.FrameStart) & 0x7FFFFFFF;

@@ -3,6 +3,7 @@
 #include "app/game_state.h"
 #include "play/play_scene.h"
 #include "scenes/error_screens.h"
+#include "stage/stage_format.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ bool StageHasAdvice(int stageNumber) {
 }
 
 void StageStartScene(int) {
-  if (G.play.CurrentCharacter != 0) {
+  if (G.play.CurrentCharacter != kHeroine) {
     G.app.Scene = Scene::Play;
   } else {
     G.app.Scene = StageHasAdvice(G.stage.StageNumber) ? Scene::StageAdvice : Scene::Play;

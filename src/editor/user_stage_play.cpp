@@ -17,8 +17,8 @@ int UserStageNumber(int worldSet) {
 }  // namespace
 
 void SetEditBufferCharacter(int character) {
-  if (character < 0 || character > 4) return;
-  const int code = character == 0 ? kCodeStart : 169 + character;
+  if (character < 0 || character >= kCharacterCount) return;
+  const int code = StartCodeOf(character);
   for (uint8_t& cell : G.stage.EditBuffer.StageGrid)
     if (IsStartCode(cell)) cell = static_cast<uint8_t>(code);
 }

@@ -2,14 +2,13 @@
 
 #include "app/app_state.h"
 #include "app/game_state.h"
+#include "app/input.h"
 #include "assets/assets.h"
 #include "platform/platform.h"
 #include "play/contest_retry.h"
 #include "stage/stage_load.h"
 
 namespace {
-
-bool ActionHeld(int action) { return G.input.ActionFlags[action - 1] != 0; }
 
 void ResetCamera() {
   G.play.CameraX = 0;
@@ -21,7 +20,7 @@ void ChooseEditorEntry(int entry) {
   AppState& app = G.app;
   switch (entry) {
     case 0:
-      PlaySe("se/24.wav");
+      PlaySe(kSoundDecide);
       app.SceneReady = 0;
       ResetCamera();
       app.Scene = Scene::SinglePlay;
@@ -29,7 +28,7 @@ void ChooseEditorEntry(int entry) {
       LoadMainStage();
       break;
     case 1:
-      PlaySe("se/24.wav");
+      PlaySe(kSoundDecide);
       LoadPlayerSheet(0);
       G.play.PlayerState.x = 0;
       G.play.PlayerState.y = 0;
@@ -39,7 +38,7 @@ void ChooseEditorEntry(int entry) {
       StopMusic();
       break;
     default:
-      PlaySe("se/22.wav");
+      PlaySe(kSoundCancel);
       G.play.Paused = false;
       break;
   }
@@ -51,14 +50,14 @@ void ChoosePlayEntry(int entry) {
   PlayState& play = G.play;
   switch (entry) {
     case 0:
-      PlaySe("se/22.wav");
+      PlaySe(kSoundCancel);
       play.Paused = false;
       break;
     case 1:
       DrawBox(0, 0, 800, 640, MakeColor(0, 0, 0), true);
       DrawImageRect(300, 250, 291, 335, 188, 46, Pic("gsx/ef.png"), true, false);
       play.RetryThisFrame = true;
-      PlaySe("se/24.wav");
+      PlaySe(kSoundDecide);
       app.SceneReady = 0;
       if (play.PlayingUserStage) {
         ResetCamera();
@@ -74,7 +73,7 @@ void ChoosePlayEntry(int entry) {
       }
       break;
     default:
-      PlaySe("se/24.wav");
+      PlaySe(kSoundDecide);
       app.SceneReady = 0;
       app.MenuCursor = 0;
       app.StageChoice = 1;
@@ -98,10 +97,10 @@ bool PausedFromEditor() {
 void RunPauseMenu(int pad) {
   InputState& in = G.input;
   AppState& app = G.app;
-  if (ActionHeld(4)) {
+  if (ActionHeld(kActionPause)) {
     if (!in.KeyLatch) G.play.Paused = false;
     in.KeyLatch = 1;
-  } else if (ActionHeld(1)) {
+  } else if (ActionHeld(kActionDecide)) {
     if (in.KeyLatch) return;
     in.KeyLatch = 1;
     in.AttackLatch = 1;
@@ -113,12 +112,12 @@ void RunPauseMenu(int pad) {
   } else if (pad & kPadUp) {
     if (in.KeyLatch) return;
     in.KeyLatch = 1;
-    PlaySe("se/23.wav");
+    PlaySe(kSoundCursor);
     app.MenuCursor = app.MenuCursor <= 0 ? 2 : app.MenuCursor - 1;
   } else if (pad & kPadDown) {
     if (in.KeyLatch) return;
     in.KeyLatch = 1;
-    PlaySe("se/23.wav");
+    PlaySe(kSoundCursor);
     app.MenuCursor = app.MenuCursor >= 2 ? 0 : app.MenuCursor + 1;
   } else {
     in.KeyLatch = 0;

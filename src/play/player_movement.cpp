@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "play/camera.h"
 #include "play/player_physics.h"
+#include "stage/stage_format.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void StopJumpsAndSlides() {
 void WalkLeft(bool& checkLeft, bool& checkRight, int k) {
   PlayerRecord& p = G.play.PlayerState;
   if (!checkRight) checkLeft = true;
-  if (CodeIn(k, 48, 50)) {
+  if (kConveyorRight.Has(k)) {
     checkLeft = true;
     checkRight = false;
   }
@@ -71,7 +72,7 @@ void WalkLeft(bool& checkLeft, bool& checkRight, int k) {
 void WalkRight(bool& checkLeft, bool& checkRight, int k) {
   PlayerRecord& p = G.play.PlayerState;
   if (!checkLeft) checkRight = true;
-  if (CodeIn(k, 51, 53)) {
+  if (kConveyorLeft.Has(k)) {
     checkRight = true;
     checkLeft = false;
   }
@@ -128,7 +129,7 @@ void MoveHorizontally(int pad, bool& checkLeft, bool& checkRight) {
                     ? s.StageObjects[p.standingOn].code
                     : 0;
   // Conveyors.
-  if (CodeIn(k, 51, 53)) {
+  if (kConveyorLeft.Has(k)) {
     checkLeft = true;
     if (p.x > 0) {
       if (cameraX > 0 && p.x < kScrollLeftEdge) {
@@ -138,7 +139,7 @@ void MoveHorizontally(int pad, bool& checkLeft, bool& checkRight) {
       }
     }
   }
-  if (CodeIn(k, 48, 50)) {
+  if (kConveyorRight.Has(k)) {
     checkRight = true;
     if (p.x < kRightmost) {
       if (p.x >= kScrollLeftEdge && ScrollsHorizontally() && cameraX < 800) {
@@ -171,8 +172,8 @@ void MoveHorizontally(int pad, bool& checkLeft, bool& checkRight) {
   // The heroine cannot move while attacking; the others can in the air and
   // only turn on the ground.
   const bool attacking = p.phase == PlayerPhase::Attacking;
-  const bool canWalk = !p.climbing && (G.play.CurrentCharacter != 0 || !attacking);
-  const bool onlyTurn = G.play.CurrentCharacter != 0 && attacking && !p.jumping;
+  const bool canWalk = !p.climbing && (G.play.CurrentCharacter != kHeroine || !attacking);
+  const bool onlyTurn = G.play.CurrentCharacter != kHeroine && attacking && !p.jumping;
   if ((pad & kPadLeft) && canWalk) {
     p.idle = false;
     if (onlyTurn) {
