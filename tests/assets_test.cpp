@@ -6,6 +6,7 @@
 #include "game_fixture.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "scenes/title_music.h"
 
 namespace {
 
@@ -145,11 +146,11 @@ TEST(Music, AMissingTitleMusicIsAFileErrorAndNowhereElse) {
   ASSERT_EQ(game.Start(), 0);
   G.app.Scene = Scene::Play;
   G.assets.MusicVolume = 60;
-  PlayMusicFile("bgm/stage1.wav", kMusicLoop);
+  EXPECT_FALSE(PlayMusicFile("bgm/stage1.wav", kMusicLoop));
   EXPECT_FALSE(G.app.FileErrorPending);
   EXPECT_EQ(HeadlessMusicVolume(), 60);
   G.app.Scene = Scene::TitleMusic;
-  PlayMusicFile("bgm/openning.wav", kMusicLoop);
+  StartTitleMusic();
   EXPECT_TRUE(G.app.FileErrorPending);
 }
 

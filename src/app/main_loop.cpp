@@ -77,7 +77,7 @@ int GameStartup() {
   SetFontSize(16);
   SetFontThickness(2);
 
-  G.app.Scene = Pic("gsx/check5.jpg") == -1 ? Scene::VersionError : Scene::MakerLogo;
+  EnterScene(Pic("gsx/check5.jpg") == -1 ? Scene::VersionError : Scene::MakerLogo);
   G.app.scenePhase = 0;
   G.app.MenuCursor = 0;
   G.app.StageChoice = 1;
@@ -95,7 +95,7 @@ bool GameFrame() {
   ReadInput();
 
   if (SceneHandler handler = SceneHandlerOf(app.Scene)) handler(G.input.PadBits);
-  if (app.FileErrorPending) app.Scene = Scene::FileError;
+  if (app.FileErrorPending) SwitchScene(Scene::FileError);
   // Lets the block-break sound start again, at most once in the next frame.
   G.play.BreakSoundPlayed = false;
 

@@ -1,6 +1,7 @@
 #include "editor/user_stage_play.h"
 
 #include "app/game_state.h"
+#include "app/scene_table.h"
 #include "assets/assets.h"
 #include "stage/stage_format.h"
 #include "stage/stage_load.h"
@@ -25,8 +26,7 @@ void SetEditBufferCharacter(int character) {
 
 void PlayEditBufferAsUserStage() {
   G.play.PlayingUserStage = true;
-  G.app.SceneReady = 0;
-  G.app.Scene = Scene::SinglePlay;
+  EnterScene(Scene::SinglePlay);
   ResetStage();
   LoadMainStage();
   G.stage.StageNumber = UserStageNumber(G.stage.EditBuffer.worldSet);

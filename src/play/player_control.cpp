@@ -36,7 +36,7 @@ void Fall() {
       p.y -= step;
       G.play.CameraY -= step;
     }
-    if (p.y > 450 && G.play.CameraY > -600 && (!p.rising || p.airborne)) {
+    if (p.y > 450 && G.play.CameraY > kCameraYMin && (!p.rising || p.airborne)) {
       p.y -= step;
       G.play.CameraY -= step;
     }
@@ -97,7 +97,7 @@ void ActiveFrame(int pad) {
   if (p.shotBlockTimer > 0) p.shotBlockTimer -= 1;
   if (p.walkFrame >= 33) p.walkFrame = 1;
 
-  if (p.y > 600) {  // fell out of the stage
+  if (p.y > kScreenHeight) {  // fell out of the stage
     if (p.phase != PlayerPhase::Miss) {
       p.phase = PlayerPhase::Miss;
       p.sequenceCounter = 0;

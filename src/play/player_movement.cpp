@@ -79,7 +79,7 @@ void WalkRight(bool& checkLeft, bool& checkRight, int k) {
   if (p.x < kRightmost) {
     if (p.onIce) {
       SteerOnIce(1);
-    } else if (ScrollsHorizontally() && p.x >= kScrollLeftEdge && G.play.CameraX < 800) {
+    } else if (ScrollsHorizontally() && p.x >= kScrollLeftEdge && G.play.CameraX < kCameraXMax) {
       G.play.CameraX += 3;
     } else {
       p.x += 3;
@@ -94,7 +94,7 @@ void ClimbDown() {
   p.climbFrame -= 1;
   HoldLadder();
   p.y += 2;
-  if (ScrollsVertically() && p.y > 400 && G.play.CameraY > -600) {
+  if (ScrollsVertically() && p.y > 400 && G.play.CameraY > kCameraYMin) {
     p.y -= 2;
     G.play.CameraY -= 2;
   }
@@ -142,7 +142,7 @@ void MoveHorizontally(int pad, bool& checkLeft, bool& checkRight) {
   if (kConveyorRight.Has(k)) {
     checkRight = true;
     if (p.x < kRightmost) {
-      if (p.x >= kScrollLeftEdge && ScrollsHorizontally() && cameraX < 800) {
+      if (p.x >= kScrollLeftEdge && ScrollsHorizontally() && cameraX < kCameraXMax) {
         cameraX += 2;
       } else {
         p.x += 2;
@@ -154,7 +154,7 @@ void MoveHorizontally(int pad, bool& checkLeft, bool& checkRight) {
     const int speed = p.iceSpeed;
     if (speed > 0) {
       checkRight = true;
-      if (p.x >= kScrollLeftEdge && ScrollsHorizontally() && cameraX < 800) {
+      if (p.x >= kScrollLeftEdge && ScrollsHorizontally() && cameraX < kCameraXMax) {
         cameraX += speed;
       } else if (p.x < kRightmost) {
         p.x += speed;
