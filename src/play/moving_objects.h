@@ -2,3 +2,5 @@
 #pragma once
 
 void DrawMovingObjects();
+// The loaders, one call per cell code above 200, at world pixels.
+void CreateMovingObject(int code, int x, int y);
