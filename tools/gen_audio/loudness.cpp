@@ -112,9 +112,22 @@ void Limit(std::vector<float>& x, int rate, float ceiling) {
   }
 }
 
+
+// A loop is limited in the middle of three passes, where the limiter's
+// memory of the pass before and look-ahead into the next are those of play.
+void LimitLoop(std::vector<float>& x, int rate, float ceiling) {
+  const size_t n = x.size();
+  std::vector<float> three;
+  three.reserve(3 * n);
+  for (int i = 0; i < 3; ++i) three.insert(three.end(), x.begin(), x.end());
+  Limit(three, rate, ceiling);
+  std::copy(three.begin() + static_cast<std::ptrdiff_t>(n), three.begin() + static_cast<std::ptrdiff_t>(2 * n), x.begin());
+}
+
 }  // namespace
 
-double LevelLoudness(std::vector<float>& samples, int sampleRate, double targetDb, float ceiling) {
+double LevelLoudness(std::vector<float>& samples, int sampleRate, double targetDb, float ceiling,
+                     bool loop) {
   const std::vector<float> original = samples;
   double gainDb = 0;
   double reached = MeasureLoudness(samples, sampleRate);
@@ -125,7 +138,11 @@ double LevelLoudness(std::vector<float>& samples, int sampleRate, double targetD
     samples = original;
     const float g = static_cast<float>(std::pow(10.0, gainDb / 20.0));
     for (float& s : samples) s *= g;
-    Limit(samples, sampleRate, ceiling);
+    if (loop) {
+      LimitLoop(samples, sampleRate, ceiling);
+    } else {
+      Limit(samples, sampleRate, ceiling);
+    }
     reached = MeasureLoudness(samples, sampleRate);
     if (std::fabs(reached - targetDb) < 0.1) break;
   }

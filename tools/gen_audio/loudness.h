@@ -16,7 +16,14 @@ float PeakOf(const std::vector<float>& samples);
 
 // Scales `samples` to `targetDb` and limits its peaks to `ceiling`. The
 // limiter only touches the loudest moments; its release is smooth, so it
-// adds no clicks. Returns the loudness reached.
-double LevelLoudness(std::vector<float>& samples, int sampleRate, double targetDb, float ceiling);
+// adds no clicks. A `loop` is limited as if played round and round, so its
+// end still joins its start. Returns the loudness reached.
+double LevelLoudness(std::vector<float>& samples, int sampleRate, double targetDb, float ceiling,
+                     bool loop = false);
+
+// The targets: every effect, and every piece of music.
+inline constexpr double kEffectLoudnessDb = -15.0;
+inline constexpr double kMusicLoudnessDb = -16.0;
+inline constexpr float kLimiterCeiling = 0.89f;  // -1 dB of full scale
 
 }  // namespace tovanic::audio
