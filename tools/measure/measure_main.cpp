@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <sys/resource.h>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,14 @@ int64_t RealtimeNs() {
   timespec ts{};
   clock_gettime(CLOCK_REALTIME, &ts);
   return int64_t{ts.tv_sec} * 1000000000 + ts.tv_nsec;
+}
+
+// Processor time used so far, user and system, in ms: on a busy machine it
+// tells the program's own work from the time spent waiting for a core.
+double CpuMs() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
 }
 
 long StatusKb(const char* field) {
@@ -58,10 +67,12 @@ int Startup(int64_t launchNs) {
   if (ProcessMessages() != 0) return 1;
   GameFrame();
   const double firstMs = (RealtimeNs() - launchNs) / 1e6;
+  const double cpuMs = CpuMs();
   const int64_t until = NowUs() + 3000000;
   while (NowUs() < until && GameFrame()) {
   }
-  std::printf("first frame %.1f ms, peak memory %.1f MB, resident %.1f MB\n", firstMs,
+  std::printf("first frame %.1f ms (%.1f ms of processor), peak memory %.1f MB, resident %.1f MB\n",
+              firstMs, cpuMs,
               StatusKb("VmHWM:") * 1024 / 1e6, StatusKb("VmRSS:") * 1024 / 1e6);
   GameShutdown();
   return 0;
