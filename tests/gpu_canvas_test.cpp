@@ -171,4 +171,24 @@ TEST_F(TwoCanvases, BlendLevelsBrightnessShapesRotationAndText) {
   SetDrawBright(255, 255, 255);
 }
 
+TEST_F(TwoCanvases, APictureReplacedWhileTheOtherCanvasDrawsIsNotShownStale) {
+  if (!std::filesystem::exists(TOVANIC_RUN_DIR "/gsx.akn")) GTEST_SKIP() << "the asset archives are not built";
+  HeadlessGame game;
+  HeadlessConfigure(TOVANIC_RUN_DIR, game.data.path().c_str(), TOVANIC_RUN_DIR "/tovanic-font.ttf");
+  ASSERT_EQ(game.Start(), 0);
+  const int star = LoadImage("gsx/star.png");
+  UseCanvas(gpu_.get());
+  DrawImage(0, 0, star, true);
+  FlushDraws();
+  UseCanvas(nullptr);
+  DeleteImage(star);
+  const int life = LoadImage("gsx/1up.png");
+  ASSERT_EQ(life, star);  // the freed handle is given out again
+  ExpectSame("replaced", [&] {
+    SetBlendMode(kBlendNone, 255);
+    ClearScreen();
+    DrawImage(0, 0, life, true);
+  });
+}
+
 }  // namespace

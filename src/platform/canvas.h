@@ -58,6 +58,9 @@ class Canvas {
 const Picture* DecodedPicture(int handle);
 void ReleaseDecoded(int handle);
 bool PictureSize(int handle, int* w, int* h);
+// Changes whenever a handle is given to another picture, so a canvas that
+// was not drawing when the old one was deleted still notices.
+uint64_t PictureGeneration(int handle);
 
 // The canvas the drawing operations go to; the software one by default.
 Canvas* SoftwareCanvas();

@@ -27,6 +27,7 @@ struct Image {
   std::vector<uint8_t> file;         // the encoded bytes, until decoded
   std::unique_ptr<Picture> decoded;  // while some canvas draws from it
   bool broken = false;               // the body failed to decode
+  uint64_t generation = 0;
 };
 
 // Repeated additive passes of one picture at one place and level, held back
@@ -48,6 +49,7 @@ struct Renderer {
   DrawState state;
   PendingAdd pending;
   uint64_t frames = 0;
+  uint64_t loads = 0;
 };
 
 // Made once at program start and never freed.
@@ -136,6 +138,11 @@ bool PictureSize(int handle, int* w, int* h) {
   return true;
 }
 
+uint64_t PictureGeneration(int handle) {
+  const Image* img = ImageOf(handle);
+  return img ? img->generation : 0;
+}
+
 void UseCanvas(Canvas* canvas) {
   FlushDraws();
   R().canvas = canvas;
@@ -195,6 +202,7 @@ int LoadImage(const char* path) {
     img.file.swap(bytes);
     img.file.shrink_to_fit();
     img.broken = false;
+    img.generation = ++R().loads;
     return handle;
   }
   return -1;

@@ -19,6 +19,7 @@ struct PictureTextures {
   SDL_Texture* opaque = nullptr;
   bool hasAlpha = false;
   size_t bytes = 0;
+  uint64_t generation = 0;  // of the picture the textures were made from
 };
 
 struct TextTexture {
@@ -96,6 +97,7 @@ size_t GpuCanvas::TextureBytes() const {
 SDL_Texture* GpuCanvas::TextureOf(int handle, bool transparent) {
   if (handle <= 0 || handle >= kMaxHandles) return nullptr;
   PictureTextures& p = textures_->pictures[handle];
+  if (p.generation != PictureGeneration(handle)) Forget(handle);
   const bool wantOpaque = !transparent && p.plain && p.hasAlpha;
   if (p.plain && !wantOpaque) return p.plain;
   if (wantOpaque && p.opaque) return p.opaque;
@@ -103,6 +105,7 @@ SDL_Texture* GpuCanvas::TextureOf(int handle, bool transparent) {
   if (pic == nullptr) return nullptr;
   const size_t bytes = pic->pixels.size() * 4;
   if (p.plain == nullptr) {
+    p.generation = PictureGeneration(handle);
     p.hasAlpha = std::any_of(pic->pixels.begin(), pic->pixels.end(),
                              [](uint32_t px) { return (px >> 24) != 0xFF; });
     p.plain = MakeTexture(renderer_, pic->width, pic->height, pic->pixels.data());
