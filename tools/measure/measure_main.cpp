@@ -1,9 +1,11 @@
 // tovanic-measure: figures of the real game in its real window.
 //
-//   tovanic-measure startup LAUNCH_NS   time from LAUNCH_NS (CLOCK_REALTIME in
+//   tovanic-measure startup LAUNCH_NS [IDLE_SECONDS]
+//                                       time from LAUNCH_NS (CLOCK_REALTIME in
 //                                       nanoseconds, taken just before the
 //                                       program was started) to the first frame
-//                                       shown, and the peak memory after 3 s idle
+//                                       shown, and the peak memory after idling
+//                                       (3 s unless told)
 //   tovanic-measure pacing SECONDS [STAGE_FILE [DARKNESS]]
 //                                       frame intervals of the running game
 //   tovanic-measure layers COUNT SECONDS
@@ -62,13 +64,13 @@ void PrintIntervals(const char* what, std::vector<double> ms) {
               sum / ms.size(), at(0.5), at(0.95), at(0.99), ms.back());
 }
 
-int Startup(int64_t launchNs) {
+int Startup(int64_t launchNs, double idleSeconds) {
   if (GameStartup() == -1) return 1;
   if (ProcessMessages() != 0) return 1;
   GameFrame();
   const double firstMs = (RealtimeNs() - launchNs) / 1e6;
   const double cpuMs = CpuMs();
-  const int64_t until = NowUs() + 3000000;
+  const int64_t until = NowUs() + static_cast<int64_t>(idleSeconds * 1e6);
   while (NowUs() < until && GameFrame()) {
   }
   std::printf("first frame %.1f ms (%.1f ms of processor), peak memory %.1f MB, resident %.1f MB\n",
@@ -135,11 +137,12 @@ int Layers(int count, double seconds) {
 
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
-  if (mode == "startup" && argc == 3) return Startup(std::atoll(argv[2]));
+  if (mode == "startup" && (argc == 3 || argc == 4))
+    return Startup(std::atoll(argv[2]), argc == 4 ? std::atof(argv[3]) : 3.0);
   if (mode == "pacing" && argc >= 3)
     return Pacing(std::atof(argv[2]), argc > 3 ? argv[3] : nullptr, argc > 4 ? std::atoi(argv[4]) : 0);
   if (mode == "layers" && argc == 4) return Layers(std::atoi(argv[2]), std::atof(argv[3]));
-  std::fputs("usage: tovanic-measure startup LAUNCH_NS | pacing SECONDS [STAGE [DARKNESS]] | "
+  std::fputs("usage: tovanic-measure startup LAUNCH_NS [IDLE_SECONDS] | pacing SECONDS [STAGE [DARKNESS]] | "
              "layers COUNT SECONDS\n", stderr);
   return 2;
 }
