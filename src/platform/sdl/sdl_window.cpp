@@ -1,7 +1,8 @@
-// The SDL window: the frame is drawn on the GPU (gpu_canvas.h) into an
-// 800 x 600 texture, shown in a resizable window or on the desktop's full
-// screen, scaled sharply and letterboxed (window_scale.h); and the message
-// pump, which also latches key taps for the next ReadPad.
+// The SDL window: the frame is recorded (frame_recorder.h) and, when it
+// changed, drawn on the GPU (gpu_canvas.h) into an 800 x 600 texture, shown
+// in a resizable window or on the desktop's full screen, scaled sharply and
+// letterboxed (window_scale.h); and the message pump, which also latches key
+// taps for the next ReadPad.
 #include <SDL.h>
 
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "platform/asset_files.h"
 #include "platform/canvas.h"
+#include "platform/frame_recorder.h"
 #include "platform/image_codec.h"
 #include "platform/platform.h"
 #include "platform/renderer.h"
@@ -29,6 +31,11 @@ struct Window {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<GpuCanvas> canvas;
+  // Each frame is recorded, and drawn on the GPU only when it differs from
+  // the one on screen or the window asks to be drawn again.
+  FrameRecorder recorder;
+  uint64_t shownSignature = 0;
+  bool showAgain = true;
   SDL_Texture* scaled = nullptr;  // the whole-multiple step of sharp-bilinear
   int scaledMultiple = 0;
   bool closed = false;
@@ -88,7 +95,10 @@ bool OpenWindow() {
   if (w.renderer == nullptr) return false;
   w.canvas = std::make_unique<GpuCanvas>(w.renderer);
   if (!w.canvas->Ready()) return false;
-  UseCanvas(w.canvas.get());
+  w.recorder.SetTarget(w.canvas.get());
+  w.recorder.Begin();
+  w.showAgain = true;
+  UseCanvas(&w.recorder);
   if (!w.windowed) SDL_ShowCursor(SDL_DISABLE);
   SetIconFromAssets(w.window);
   return true;
@@ -97,6 +107,8 @@ bool OpenWindow() {
 void CloseWindow() {
   Window& w = W();
   UseCanvas(nullptr);
+  w.recorder.SetTarget(nullptr);
+  w.recorder.Begin();
   w.canvas.reset();
   if (w.scaled) SDL_DestroyTexture(w.scaled);
   if (w.renderer) SDL_DestroyRenderer(w.renderer);
@@ -164,6 +176,9 @@ int ProcessMessages() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) W().closed = true;
+    if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
+        event.type == SDL_RENDER_DEVICE_RESET)
+      W().showAgain = true;
     SdlInputOnEvent(event);
   }
   return W().closed ? -1 : 0;
@@ -172,7 +187,11 @@ int ProcessMessages() {
 void PresentFrame() {
   Window& w = W();
   FlushDraws();
-  if (w.canvas) {
+  if (w.canvas && (w.showAgain || w.recorder.Signature() != w.shownSignature)) {
+    w.shownSignature = w.recorder.Signature();
+    w.showAgain = false;
+    w.canvas->Resume();
+    w.recorder.Replay(*w.canvas);
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(w.renderer, &ow, &oh);
     const FrameFit fit = FitFrame(ow, oh);
@@ -193,5 +212,6 @@ void PresentFrame() {
     SDL_RenderPresent(w.renderer);
     w.canvas->Resume();
   }
+  w.recorder.Begin();
   NoteFramePresented();
 }
