@@ -102,6 +102,7 @@ int Pacing(double seconds, const char* stage, int darkness) {
     if (now >= until) break;
   }
   PrintIntervals("frame interval", intervals);
+  std::printf("peak memory %.1f MB\n", StatusKb("VmHWM:") * 1024 / 1e6);
   GameShutdown();
   return 0;
 }
