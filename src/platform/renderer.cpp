@@ -24,7 +24,7 @@ struct Image {
   bool used = false;
   std::string path;
   int width = 0, height = 0;
-  std::vector<uint8_t> file;         // the encoded bytes, until decoded
+  std::vector<uint8_t> file;         // the encoded bytes when read whole, until decoded
   std::unique_ptr<Picture> decoded;  // while some canvas draws from it
   bool broken = false;               // the body failed to decode
   uint64_t generation = 0;
@@ -186,12 +186,21 @@ void NoteFramePresented() {
 }
 uint64_t PresentedFrames() { return R().frames; }
 
+// Enough of a file for the size in its header; a header reaching further
+// is read whole.
+constexpr size_t kHeaderPeek = 4096;
+
 int LoadImage(const char* path) {
   if (path == nullptr) return -1;
   std::vector<uint8_t> bytes;
   int w = 0, h = 0;
-  if (!ReadAssetBytes(path, bytes) || !ReadPictureSize(bytes.data(), bytes.size(), &w, &h))
+  if (!ReadAssetPrefix(path, kHeaderPeek, bytes)) return -1;
+  if (!ReadPictureSize(bytes.data(), bytes.size(), &w, &h) &&
+      (bytes.size() < kHeaderPeek || !ReadAssetBytes(path, bytes) ||
+       !ReadPictureSize(bytes.data(), bytes.size(), &w, &h)))
     return -1;
+  // The whole file is read again when the picture is first drawn.
+  if (bytes.size() == kHeaderPeek) bytes.clear();
   for (int handle = 1; handle < kMaxImages; ++handle) {
     Image& img = R().images[handle];
     if (img.used) continue;
