@@ -71,6 +71,20 @@ TEST(Archive, RoundTripIsSortedAndDeterministic) {
   EXPECT_EQ(text.find("title.png"), std::string::npos);
 }
 
+TEST(Archive, APrefixIsTheStartOfTheWholeEntry) {
+  ArchiveReader reader;
+  ASSERT_TRUE(reader.OpenMemory(SampleArchive(), kTestKey));
+  for (const ArchiveRecord& r : reader.Records()) {
+    SCOPED_TRACE(r.name);
+    std::vector<uint8_t> whole, prefix;
+    ASSERT_TRUE(reader.Read(r, whole));
+    for (size_t n : {size_t{0}, size_t{3}, whole.size(), whole.size() + 100}) {
+      ASSERT_TRUE(reader.ReadPrefix(r, n, prefix));
+      EXPECT_EQ(prefix, std::vector<uint8_t>(whole.begin(), whole.begin() + std::min(n, whole.size())));
+    }
+  }
+}
+
 TEST(Archive, EncoderRefusesBadOrDuplicateNames) {
   for (const char* name : {"", "/abs", "../up", "a/../b", "a//b", "./a", "a/", "a\\b"}) {
     std::vector<uint8_t> out;

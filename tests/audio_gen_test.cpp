@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "loudness.h"
 #include "music_tracks.h"
 #include "song.h"
 #include "sound_effects.h"
@@ -193,8 +194,41 @@ TEST(AudioEffects, AllThirtySixAreShortAndUnclipped) {
     EXPECT_LE(fx.size(), size_t(audio::kSampleRate) * 3 / 2);
     const float peak = Peak(fx, 0, fx.size());
     EXPECT_GT(peak, 0.15f);
-    EXPECT_LE(peak, 0.9f + 1e-6f);
+    EXPECT_LE(peak, audio::kLimiterCeiling + 1e-6f);
     EXPECT_LT(std::fabs(fx.front()), 0.05f);  // no click at the start
     EXPECT_LT(Peak(fx, fx.size() - 20, fx.size()), 0.05f);  // nor at the end
   }
+}
+
+// Effects sound equally loud: each within 2 dB of one target, however quiet
+// or loud it was made.
+TEST(AudioLevels, EffectsMeetOneLoudnessTarget) {
+  for (int n : audio::SoundEffectNumbers()) {
+    SCOPED_TRACE(n);
+    const double loudness = audio::MeasureLoudness(audio::RenderSoundEffect(n), audio::kSampleRate);
+    EXPECT_NEAR(loudness, audio::kEffectLoudnessDb, 2.0);
+  }
+}
+
+// The gain stage raises as well as lowers, and its limiter keeps raised
+// peaks under the ceiling without a jump where a loop wraps.
+TEST(AudioLevels, GainStageRaisesLowersAndLimitsLoopsWithoutClicks) {
+  audio::Song song;
+  std::string error;
+  ASSERT_TRUE(audio::ParseSong(ReadMusic("stage4"), song, error)) << error;
+  const std::vector<float> rendered = audio::RenderSong(song);
+  for (double target : {-30.0, -16.0, -12.0}) {
+    SCOPED_TRACE(target);
+    std::vector<float> music = rendered;
+    const double reached =
+        audio::LevelLoudness(music, audio::kSampleRate, target, audio::kLimiterCeiling, true);
+    EXPECT_NEAR(reached, target, 0.5);
+    EXPECT_LE(Peak(music, 0, music.size()), audio::kLimiterCeiling + 1e-6f);
+    float largestStep = 0.0f;
+    for (size_t i = 1; i < music.size(); ++i) largestStep = std::max(largestStep, std::fabs(music[i] - music[i - 1]));
+    EXPECT_LE(std::fabs(music.front() - music.back()), largestStep);
+  }
+  std::vector<float> silence(1000, 0.0f);
+  EXPECT_LE(audio::LevelLoudness(silence, audio::kSampleRate, -16.0, audio::kLimiterCeiling), -100.0);
+  EXPECT_EQ(audio::PeakOf(silence), 0.0f);
 }

@@ -112,6 +112,22 @@ TEST_F(BlankScene, FramesLastAtLeast17Ms) {
   EXPECT_LE(elapsed, 10 * 20);  // and are not stretched beyond what the wait needs
 }
 
+// Frames start on fixed 17 ms deadlines, so the wait's overshoot does not
+// add up; a frame that starts late is not made up for by shorter ones.
+TEST_F(BlankScene, FramesKeepAFixedCadenceAndALateOneIsNotCaughtUp) {
+  ASSERT_TRUE(game.Frame());
+  int start = NowMs();
+  for (int i = 0; i < 100; ++i) ASSERT_TRUE(game.Frame());
+  EXPECT_NEAR(NowMs() - start, 1700, 3);
+  WaitMs(100);  // something held the program up between two frames
+  start = NowMs();
+  ASSERT_TRUE(game.Frame());
+  EXPECT_LT(NowMs() - start, 17);  // the late frame does not wait
+  start = NowMs();
+  for (int i = 0; i < 10; ++i) ASSERT_TRUE(game.Frame());
+  EXPECT_NEAR(NowMs() - start, 170, 3);  // and the next ones are not shortened
+}
+
 TEST(StageStart, RoutesToAdviceOnlyForTheHeroineOnAdviceStages) {
   struct Case {
     int character, stage, scene;

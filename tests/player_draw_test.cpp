@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "app/game_state.h"
 #include "assets/assets.h"
 #include "assets/catalogue.h"
 #include "platform/platform.h"
+#include "platform/renderer.h"
 #include "play/player_draw.h"
 #include "play_fixture.h"
 
@@ -279,6 +281,33 @@ TEST_F(PlayerDraw, GoalTurnsIntoClearOnceTheClearMusicHasEnded) {
   P().poseTimer = 40;
   DrawPlayer();
   EXPECT_EQ(P().poseTimer, 0);
+}
+
+TEST_F(PlayerDraw, WalkingAndClimbingDrawTheBodyOnEveryFrame) {
+  Ready(0);
+  Place(1, 0, 360);
+  for (int x = 20; x < 800; x += 20) Place(1, x, 360);
+  for (int ly = 160; ly < 360; ly += 20) Place(79, 500, ly);
+  const auto drawn = [] {
+    SetDrawRecording(true);
+    DrawPlayer();
+    bool body = false;
+    for (const DrawRecord& d : RecordedDraws()) body |= d.path == kCharacterSheets[0];
+    SetDrawRecording(false);
+    return body;
+  };
+  for (int f = 0; f < 80; ++f) {
+    Step(kPadRight);
+    ASSERT_TRUE(drawn()) << "walking, frame " << f << ", walk counter " << P().walkFrame;
+  }
+  P().x = 495;
+  P().y = 200;
+  Step(kPadUp);
+  for (int f = 0; f < 60; ++f) {
+    Step(f < 30 ? kPadUp : kPadDown);
+    if (!P().climbing) continue;
+    ASSERT_TRUE(drawn()) << "climbing, frame " << f << ", climb counter " << P().climbFrame;
+  }
 }
 
 }  // namespace

@@ -17,10 +17,16 @@
 
 namespace {
 
-constexpr int kFrameMs = 17;
-// The pacing wait sleeps while more than this much of the frame is left and
-// spins only the rest, so an idle game does not keep a core busy.
-constexpr int kSpinMs = 1;
+// Frames are paced on a microsecond clock from fixed deadlines: each frame
+// starts exactly 17 ms after the one before, so the wait's own overshoot does
+// not add up frame after frame. A frame that runs past its deadline is not
+// caught up: the next one starts when it ends.
+constexpr int64_t kFrameUs = 17000;
+// The wait sleeps while more than this much of the frame is left and spins
+// only the rest, so an idle game does not keep a core busy.
+constexpr int64_t kSpinUs = 1500;
+
+int64_t g_frameStartUs = 0;
 
 constexpr const char* kWindowTitle = "Tovanic　～Tovanic～   ver1.6.0";
 constexpr int kIconResource = 101;
@@ -37,6 +43,7 @@ void SetStartupSeed(uint64_t seed) {
 
 int GameStartup() {
   G = GameState{};
+  g_frameStartUs = 0;
   SeedRandom(G.rng, g_seedSet ? g_seed : static_cast<uint64_t>(std::time(nullptr)));
 
   G.assets.MusicVolume = 100;
@@ -92,6 +99,7 @@ bool GameFrame() {
 
   ClearScreen();
   app.FrameStart = NowMs();
+  if (g_frameStartUs == 0) g_frameStartUs = NowUs();
   ReadInput();
 
   if (SceneHandler handler = SceneHandlerOf(app.Scene)) handler(G.input.PadBits);
@@ -102,11 +110,15 @@ bool GameFrame() {
   PresentFrame();
   if (!ActionHeld(kActionAttack)) G.input.AttackLatch = 0;
 
-  for (;;) {
-    int elapsed = (NowMs() - app.FrameStart) & 0x7FFFFFFF;
-    if (elapsed >= kFrameMs) break;
-    if (kFrameMs - elapsed > kSpinMs) SleepMs(kFrameMs - elapsed - kSpinMs);
+  const int64_t deadline = g_frameStartUs + kFrameUs;
+  int64_t now = NowUs();
+  const bool late = now >= deadline;
+  while (now < deadline) {
+    const int64_t left = deadline - now;
+    if (left > kSpinUs) SleepMs(static_cast<int>((left - kSpinUs) / 1000) + 1);
+    now = NowUs();
   }
+  g_frameStartUs = late ? now : deadline;
 
   if ((app.Scene == Scene::Play || app.Scene == Scene::SinglePlay) && app.SceneReady == 1) {
     PlayClockTick();

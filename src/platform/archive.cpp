@@ -261,3 +261,15 @@ bool ArchiveReader::Read(const ArchiveRecord& record, std::vector<uint8_t>& out)
   out = std::move(bytes);
   return true;
 }
+
+bool ArchiveReader::ReadPrefix(const ArchiveRecord& record, size_t maxSize, std::vector<uint8_t>& out) {
+  out.clear();
+  if (!open_ || record.offset > fileSize_ || record.size > fileSize_ - record.offset) {
+    return false;
+  }
+  std::vector<uint8_t> bytes(std::min<size_t>(record.size, maxSize));
+  if (!ReadAt(record.offset, bytes.data(), bytes.size())) return false;
+  ApplyArchiveKeystream(bytes.data(), bytes.size(), record.offset, key_);
+  out = std::move(bytes);
+  return true;
+}

@@ -95,6 +95,9 @@ class ArchiveReader {
   const ArchiveRecord* Find(std::string_view name) const;
   // false when the bytes cannot be read or do not match their hash.
   bool Read(const ArchiveRecord& record, std::vector<uint8_t>& out);
+  // At most the first `maxSize` bytes, decoded but not checked against the
+  // hash (a whole Read does that): for a look at a file's header.
+  bool ReadPrefix(const ArchiveRecord& record, size_t maxSize, std::vector<uint8_t>& out);
 
  private:
   bool ReadAt(uint64_t offset, uint8_t* dst, size_t size);

@@ -133,6 +133,25 @@ bool ReadAssetBytes(const char* path, std::vector<uint8_t>& out) {
   return record && archive->Read(*record, out);
 }
 
+bool ReadAssetPrefix(const char* path, size_t maxSize, std::vector<uint8_t>& out) {
+  out.clear();
+  if (!IsSafeAssetPath(path)) return false;
+  long size = 0;
+  const std::string loose = LoosePath(path);
+  if (IsRegularFile(loose, &size)) {
+    std::FILE* f = std::fopen(loose.c_str(), "rb");
+    if (!f) return false;
+    out.resize(std::min(static_cast<size_t>(size), maxSize));
+    const bool ok = std::fread(out.data(), 1, out.size(), f) == out.size();
+    std::fclose(f);
+    return ok;
+  }
+  std::string entry;
+  ArchiveReader* archive = ArchiveFor(path, &entry);
+  const ArchiveRecord* record = archive ? archive->Find(entry) : nullptr;
+  return record && archive->ReadPrefix(*record, maxSize, out);
+}
+
 long AssetSize(const char* path) {
   if (!IsSafeAssetPath(path)) return -1;
   long size = 0;

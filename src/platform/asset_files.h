@@ -6,6 +6,7 @@
 // sound loaders; the game itself goes through platform.h.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -20,3 +21,6 @@ bool IsSafeAssetPath(const char* path);
 // The whole asset in `out`; false (and `out` empty) when it is found nowhere
 // or cannot be read.
 bool ReadAssetBytes(const char* path, std::vector<uint8_t>& out);
+// At most the first `maxSize` bytes of an asset, for a look at its header;
+// an archived file's hash is checked only when it is read whole.
+bool ReadAssetPrefix(const char* path, size_t maxSize, std::vector<uint8_t>& out);

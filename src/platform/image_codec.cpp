@@ -94,6 +94,43 @@ bool DecodePicture(const uint8_t* data, size_t size, Picture& out) {
   return false;
 }
 
+bool ReadPictureSize(const uint8_t* data, size_t size, int* width, int* height) {
+  if (data == nullptr || size < 8) return false;
+  static const uint8_t kPngSig[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  uint32_t w = 0, h = 0;
+  if (std::memcmp(data, kPngSig, 8) == 0) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, data, size)) return false;
+    w = image.width;
+    h = image.height;
+    png_image_free(&image);
+  } else if (data[0] == 0xFF && data[1] == 0xD8) {
+    jpeg_decompress_struct cinfo;
+    JpegError err;
+    cinfo.err = jpeg_std_error(&err.mgr);
+    err.mgr.error_exit = JpegErrorExit;
+    err.mgr.output_message = JpegSilence;
+    if (setjmp(err.jump)) {
+      jpeg_destroy_decompress(&cinfo);
+      return false;
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
+    jpeg_read_header(&cinfo, TRUE);
+    w = cinfo.image_width;
+    h = cinfo.image_height;
+    jpeg_destroy_decompress(&cinfo);
+  } else {
+    return false;
+  }
+  if (w == 0 || h == 0 || w > kMaxPictureSide || h > kMaxPictureSide) return false;
+  *width = static_cast<int>(w);
+  *height = static_cast<int>(h);
+  return true;
+}
+
 bool WritePng(const char* path, int width, int height, const uint32_t* pixels) {
   png_image image;
   std::memset(&image, 0, sizeof image);

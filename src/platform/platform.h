@@ -79,6 +79,7 @@ int IsKeyDown(int key);
 
 // ---- Time --------------------------------------------------------------------
 int NowMs();         // free-running millisecond clock, 31 bits
+int64_t NowUs();     // monotonic microseconds, for the frame pacing
 void WaitMs(int ms);  // waits while keeping the window alive
 void SleepMs(int ms);  // yields the processor for about ms milliseconds
 

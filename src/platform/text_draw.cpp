@@ -22,6 +22,7 @@ struct CachedText {
   int w = 0, h = 0;
   std::vector<uint8_t> coverage;
   uint64_t lastUse = 0;
+  uint64_t key = 0;  // new for every string rendered
 };
 
 struct TextState {
@@ -31,6 +32,7 @@ struct TextState {
   TTF_Font* fonts[129] = {};
   CachedText cache[kCacheSize];
   uint64_t clock = 0;
+  uint64_t keys = 0;
 };
 
 TextState& T() {
@@ -78,6 +80,7 @@ const CachedText* Render(const std::string& text, int size) {
   SDL_UnlockSurface(argb);
   SDL_FreeSurface(argb);
   c.lastUse = t.clock;
+  c.key = ++t.keys;
   return &c;
 }
 
@@ -117,5 +120,5 @@ void DrawText(int x, int y, uint32_t color, const char* format, ...) {
   RecordText(x, y, color, buffer);
   const CachedText* c = Render(buffer, T().fontSize);
   if (c == nullptr) return;
-  BlendTextMask(x, y, c->w, c->h, c->coverage.data(), color);
+  DrawTextCoverage(x, y, c->w, c->h, c->coverage.data(), c->key, color);
 }

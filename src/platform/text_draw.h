@@ -5,5 +5,7 @@
 
 bool TextInit(const char* fontPath);
 void TextShutdown();
-// Blends a coverage mask (0..255 a pixel) of w x h at (x, y) in `color`.
-void BlendTextMask(int x, int y, int w, int h, const uint8_t* coverage, uint32_t color);
+// Draws a coverage mask (0..255 a pixel) of w x h at (x, y) in `color` under
+// the current blend state. `key` names the mask while the text cache keeps it.
+void DrawTextCoverage(int x, int y, int w, int h, const uint8_t* coverage, uint64_t key,
+                      uint32_t color);

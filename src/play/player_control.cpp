@@ -95,7 +95,6 @@ void ActiveFrame(int pad) {
   }
   if (p.freezeTimer > 0) p.freezeTimer -= 1;
   if (p.shotBlockTimer > 0) p.shotBlockTimer -= 1;
-  if (p.walkFrame >= 33) p.walkFrame = 1;
 
   if (p.y > kScreenHeight) {  // fell out of the stage
     if (p.phase != PlayerPhase::Miss) {
@@ -129,6 +128,10 @@ void ActiveFrame(int pad) {
       PushOutOfWalls(checkLeft, checkRight);
     }
   }
+  // The walk and climb counters wrap as soon as they step past the ends of
+  // the pose tables, so the body is drawn on every frame of the cycle.
+  if (p.walkFrame >= 33) p.walkFrame = 1;
+  if (p.climbFrame < 0) p.climbFrame = 42;
   if (!p.onLadder) p.climbing = false;
   p.onLadder = false;
   p.ladderReach = false;

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "loudness.h"
 #include "music_tracks.h"
 #include "song.h"
 #include "sound_effects.h"
@@ -76,7 +77,8 @@ int main(int argc, char** argv) {
       return 1;
     }
     std::vector<float> samples = audio::RenderSong(song);
-    audio::NormalizePeak(samples, audio::kMusicPeak, 8.0f);
+    audio::LevelLoudness(samples, audio::kSampleRate, audio::kMusicLoudnessDb, audio::kLimiterCeiling,
+                         track.loop);
     const auto pcm = audio::ToPcm16(samples);
     const std::string name = std::string(track.name) + ".wav";
     if (!audio::WriteWav((out / "bgm" / name).string(), pcm, audio::kSampleRate)) {

@@ -18,7 +18,4 @@ inline constexpr MusicTrack kMusicTracks[] = {
     {"staff", false, 60.0f, 90.0f},
 };
 
-// Level of the finished music: peak just under full scale.
-inline constexpr float kMusicPeak = 0.8f;
-
 }  // namespace tovanic::audio

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "loudness.h"
 #include "synth.h"
 
 namespace tovanic::audio {
@@ -278,8 +279,9 @@ std::vector<float> RenderSoundEffect(int number) {
     t.noiseSeed = static_cast<uint16_t>(number * 131 + i);
     RenderTone(t, out, static_cast<size_t>(std::lround(l.delay * kSampleRate)));
   }
-  // Layers can add up past full scale; keep a little headroom.
-  NormalizePeak(out, 0.9f, 1.0f);
+  // Every effect at one measured loudness, raised or lowered, its peaks
+  // limited below full scale.
+  LevelLoudness(out, kSampleRate, kEffectLoudnessDb, kLimiterCeiling);
   return out;
 }
 

@@ -46,6 +46,28 @@ void Light(Canvas& c, float cx, float cy, float radius, float power) {
   }
 }
 
+// The light the player carries through dark stages. It is added over the
+// darkened stage, so a neutral white only lifts everything toward grey, like
+// fog; a warm lamp colour, a bright core close around the player and a
+// falloff that reaches nothing at the rim read as light instead.
+void PlayerLight(Canvas& c, float cx, float cy, float radius) {
+  for (int yy = int(cy - radius); yy <= int(cy + radius); ++yy) {
+    for (int xx = int(cx - radius); xx <= int(cx + radius); ++xx) {
+      const float dx = xx + 0.5f - cx, dy = yy + 0.5f - cy;
+      const float d = std::sqrt(dx * dx + dy * dy) / radius;
+      if (d >= 1) continue;
+      const float t = 1 - d;
+      const float halo = std::pow(t * t * (3 - 2 * t), 1.5f);
+      const float core = std::exp(-d * d * 14.0f);
+      const float k = std::min(1.0f, 0.8f * halo + 0.4f * core);
+      // Whiter in the core, amber toward the rim, as a flame's light.
+      const uint8_t g = uint8_t(200 + 45 * core), b = uint8_t(120 + 100 * core);
+      const int a = std::clamp(int(255 * k + ((xx ^ yy) & 1) * 2), 0, 255);
+      if (a > 0) c.Put(xx, yy, Rgba{255, g, b, uint8_t(a)});
+    }
+  }
+}
+
 void DrawGlowSheet(ArtOutput& out) {
   Canvas c = SizedCanvas(kStageSheetSizes, "gsx/tr_all_01.png");
   // The glow of a lamp flame: a bright core and a soft halo.
@@ -59,7 +81,7 @@ void DrawLightSheet(ArtOutput& out) {
   // The circle of light around the player (drawn 130 left of and 150 above
   // the player's corner) or a lamp (154 left of and 150 above the lamp):
   // centred between the two, where both sit near the middle.
-  Light(c, 367 + 155.0f, 13 + 167.0f, 150.0f, 1.2f);
+  PlayerLight(c, 367 + 155.0f, 13 + 167.0f, 150.0f);
   out.Save("gsx/tr_all_04.png", c);
 }
 

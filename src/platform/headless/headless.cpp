@@ -82,6 +82,7 @@ int IsKeyDown(int key) { return key == kKeyEscape && (H().keys & kHeadlessEsc) ?
 
 // ---- Time: reading the clock costs a virtual millisecond, so a spin ends. --------
 int NowMs() { return H().clockMs++ & 0x7FFFFFFF; }
+int64_t NowUs() { return int64_t{H().clockMs++} * 1000; }
 void WaitMs(int ms) {
   if (ms > 0) H().clockMs += ms;
 }

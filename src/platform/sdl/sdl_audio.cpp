@@ -48,14 +48,20 @@ void FreeSounds() {
 
 }  // namespace
 
+// All our sounds and music are 22050 Hz mono, so the mixer runs at that
+// rate too: sounds are held at their own size instead of converted to four
+// times as many bytes of 44.1 kHz stereo.
+constexpr int kMixerRate = 22050;
+constexpr int kMixerChannels = 1;
+constexpr int kMixerBufferFrames = 512;
+
 void SdlAudioStart() {
   Audio& a = A();
   if (a.open) return;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
-  }
+  // A failed open leaves the audio subsystem up until PlatformEnd: shutting
+  // it down now would hold up the first frame for nothing.
+  if (Mix_OpenAudio(kMixerRate, MIX_DEFAULT_FORMAT, kMixerChannels, kMixerBufferFrames) != 0) return;
   Mix_AllocateChannels(0);
   Mix_VolumeMusic(a.musicVolume);
   a.open = true;
@@ -65,9 +71,8 @@ void SdlAudioStop() {
   StopMusic();
   FreeSounds();
   Audio& a = A();
-  if (!a.open) return;
-  Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (a.open) Mix_CloseAudio();
+  if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   a.open = false;
 }
 

@@ -1,7 +1,9 @@
 // The keyboard and the first game pad as PadBits. A pad SDL knows a mapping
 // for is read as a game controller; any other pad as a raw joystick (its
 // first eight buttons, its first hat and its first two axes). Pads can be
-// plugged in and out while the game runs.
+// plugged in and out while the game runs. A key or button pressed and let go
+// again between two frames is still seen: every press the message pump
+// finds is latched and counts as held in the next ReadPad.
 //
 // Mappings: SDL's own, then a gamecontrollerdb.txt beside the game's data
 // when there is one, then the SDL_GAMECONTROLLERCONFIG environment variable,
@@ -42,6 +44,7 @@ struct Pad {
   SDL_GameController* controller = nullptr;
   SDL_Joystick* joystick = nullptr;  // only for a pad without a mapping
   SDL_JoystickID id = -1;
+  int tapped = 0;  // PadBits pressed since the last ReadPad
 };
 
 Pad& P() {
@@ -99,6 +102,54 @@ int JoystickBits(SDL_Joystick* j) {
   return bits;
 }
 
+// The PadBits a key stands for, 0 for a key the game does not use.
+int BitsOfKey(SDL_Scancode key) {
+  for (int i = 0; i < 12; ++i)
+    if (kKeys[i][0] == key || (kKeys[i][1] != SDL_SCANCODE_UNKNOWN && kKeys[i][1] == key))
+      return PadBitsOfKeys(1u << i);
+  return 0;
+}
+
+int BitsOfControllerButton(int button) {
+  for (int b = 0; b < 8; ++b)
+    if (kControllerButtons[b] == button) return PadBitsOfButtons(1u << b);
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return kPadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return kPadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return kPadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return kPadRight;
+    default: return 0;
+  }
+}
+
+// Latches the presses among the pump's messages.
+void LatchTap(const SDL_Event& event) {
+  Pad& p = P();
+  switch (event.type) {
+    case SDL_KEYDOWN:
+      if (!event.key.repeat) p.tapped |= BitsOfKey(event.key.keysym.scancode);
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+      if (p.controller && event.cbutton.which == p.id) p.tapped |= BitsOfControllerButton(event.cbutton.button);
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+      if (p.controller && event.caxis.which == p.id) p.tapped |= ControllerBits(p.controller) & 0xF;
+      break;
+    case SDL_JOYBUTTONDOWN:
+      if (p.joystick && event.jbutton.which == p.id && event.jbutton.button < 8)
+        p.tapped |= PadBitsOfButtons(1u << event.jbutton.button);
+      break;
+    case SDL_JOYHATMOTION:
+      if (p.joystick && event.jhat.which == p.id && event.jhat.hat == 0) p.tapped |= PadBitsOfHat(event.jhat.value);
+      break;
+    case SDL_JOYAXISMOTION:
+      if (p.joystick && event.jaxis.which == p.id && event.jaxis.axis < 2) p.tapped |= JoystickBits(p.joystick) & 0xF;
+      break;
+    default:
+      break;
+  }
+}
+
 }  // namespace
 
 void SdlInputStart() {
@@ -115,6 +166,7 @@ void SdlInputStop() {
 }
 
 void SdlInputOnEvent(const SDL_Event& event) {
+  LatchTap(event);
   if (event.type == SDL_JOYDEVICEADDED) {
     OpenFirstPad();
   } else if (event.type == SDL_JOYDEVICEREMOVED && event.jdevice.which == P().id) {
@@ -133,6 +185,8 @@ int ReadPad() {
   Pad& p = P();
   if (p.controller) bits |= ControllerBits(p.controller);
   if (p.joystick) bits |= JoystickBits(p.joystick);
+  bits |= p.tapped;
+  p.tapped = 0;
   return bits;
 }
 

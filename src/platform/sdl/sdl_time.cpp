@@ -1,9 +1,16 @@
-// The millisecond clock and the waits of the SDL backend.
+// The millisecond and microsecond clocks and the waits of the SDL backend.
 #include <SDL.h>
 
 #include "platform/platform.h"
 
 int NowMs() { return static_cast<int>(SDL_GetTicks() & 0x7FFFFFFF); }
+
+int64_t NowUs() {
+  static const Uint64 frequency = SDL_GetPerformanceFrequency();
+  const Uint64 now = SDL_GetPerformanceCounter();
+  // Whole seconds and the rest apart, so the product cannot overflow.
+  return static_cast<int64_t>(now / frequency * 1000000 + now % frequency * 1000000 / frequency);
+}
 
 void WaitMs(int ms) {
   int start = NowMs();

@@ -1,31 +1,45 @@
-// The SDL window: the 800 x 600 back buffer shown in a window or scaled and
-// letterboxed on the desktop's full screen, and the message pump.
+// The SDL window: the frame is recorded (frame_recorder.h) and, when it
+// changed, drawn on the GPU (gpu_canvas.h) into an 800 x 600 texture, shown
+// in a resizable window or on the desktop's full screen, scaled sharply and
+// letterboxed (window_scale.h); and the message pump, which also latches key
+// taps for the next ReadPad.
 #include <SDL.h>
 
-#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/asset_files.h"
+#include "platform/canvas.h"
+#include "platform/frame_recorder.h"
 #include "platform/game_folders.h"
 #include "platform/image_codec.h"
 #include "platform/platform.h"
 #include "platform/renderer.h"
+#include "platform/sdl/gpu_canvas.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/window_scale.h"
 
 namespace {
+
+// Vsync only where every 17 ms frame finds a display refresh within half a
+// frame: on a 60 Hz display it would hold some frames to 33 ms.
+constexpr int kVsyncMinHz = 118;
 
 struct Window {
   bool windowed = false;
   std::string title;
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
-  bool closed = false;
-  // The frame last shown. A frame equal to it is not sent again, so a still
-  // screen costs next to nothing; a window event asks for a fresh showing.
-  std::vector<uint32_t> shown;
+  std::unique_ptr<GpuCanvas> canvas;
+  // Each frame is recorded, and drawn on the GPU only when it differs from
+  // the one on screen or the window asks to be drawn again.
+  FrameRecorder recorder;
+  uint64_t shownSignature = 0;
   bool showAgain = true;
+  SDL_Texture* scaled = nullptr;  // the whole-multiple step of sharp-bilinear
+  int scaledMultiple = 0;
+  bool closed = false;
 };
 
 Window& W() {
@@ -46,23 +60,38 @@ void SetIconFromAssets(SDL_Window* window) {
 
 bool OpenWindow() {
   Window& w = W();
+  SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  const int multiple = WindowMultiple(usable.w, usable.h);
+  SDL_DisplayMode mode{};
+  const bool vsync = SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.refresh_rate >= kVsyncMinHz;
+  // Made with the GL flag from the start: a renderer that needs it would
+  // otherwise destroy the window and make it again.
   // On a high-DPI desktop that sizes windows in points (Wayland, macOS) the
   // window keeps its size on screen and draws at the display's full pixel
-  // count: the renderer's output size, which the logical size scales to.
-  Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (w.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  // count: the renderer's output size, which the picture scales to.
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (!w.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   w.window = SDL_CreateWindow(w.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              kScreenWidth, kScreenHeight, flags);
+                              kScreenWidth * multiple, kScreenHeight * multiple, flags);
+  if (w.window == nullptr) {
+    flags &= ~static_cast<Uint32>(SDL_WINDOW_OPENGL);
+    w.window = SDL_CreateWindow(w.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                kScreenWidth * multiple, kScreenHeight * multiple, flags);
+  }
   if (w.window == nullptr) return false;
-  // No vsync: the game paces its own 17 ms frames.
-  w.renderer = SDL_CreateRenderer(w.window, -1, 0);
+  SDL_SetWindowMinimumSize(w.window, kScreenWidth / 2, kScreenHeight / 2);
+  const Uint32 rflags = SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  w.renderer = SDL_CreateRenderer(w.window, -1, rflags | SDL_RENDERER_ACCELERATED);
   if (w.renderer == nullptr) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
   if (w.renderer == nullptr) return false;
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  // Whatever size the window ends up with, the picture keeps its 4:3 shape.
-  SDL_RenderSetLogicalSize(w.renderer, kScreenWidth, kScreenHeight);
-  w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                kScreenWidth, kScreenHeight);
-  if (w.texture == nullptr) return false;
+  w.canvas = std::make_unique<GpuCanvas>(w.renderer);
+  if (!w.canvas->Ready()) return false;
+  w.recorder.SetTarget(w.canvas.get());
+  w.recorder.Begin();
+  w.showAgain = true;
+  UseCanvas(&w.recorder);
   if (!w.windowed) SDL_ShowCursor(SDL_DISABLE);
   SetIconFromAssets(w.window);
   return true;
@@ -70,14 +99,32 @@ bool OpenWindow() {
 
 void CloseWindow() {
   Window& w = W();
-  if (w.texture) SDL_DestroyTexture(w.texture);
+  UseCanvas(nullptr);
+  w.recorder.SetTarget(nullptr);
+  w.recorder.Begin();
+  w.canvas.reset();
+  if (w.scaled) SDL_DestroyTexture(w.scaled);
   if (w.renderer) SDL_DestroyRenderer(w.renderer);
   if (w.window) SDL_DestroyWindow(w.window);
-  w.texture = nullptr;
+  w.scaled = nullptr;
+  w.scaledMultiple = 0;
   w.renderer = nullptr;
   w.window = nullptr;
-  w.shown.clear();
-  w.showAgain = true;
+}
+
+// The frame texture repeated to a whole multiple, for the smoothing step.
+SDL_Texture* ScaledFrame(int multiple) {
+  Window& w = W();
+  if (w.scaled && w.scaledMultiple == multiple) return w.scaled;
+  if (w.scaled) SDL_DestroyTexture(w.scaled);
+  w.scaled = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                               kScreenWidth * multiple, kScreenHeight * multiple);
+  w.scaledMultiple = w.scaled ? multiple : 0;
+  if (w.scaled) {
+    SDL_SetTextureBlendMode(w.scaled, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(w.scaled, SDL_ScaleModeLinear);
+  }
+  return w.scaled;
 }
 
 }  // namespace
@@ -122,7 +169,9 @@ int ProcessMessages() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) W().closed = true;
-    if (event.type == SDL_WINDOWEVENT) W().showAgain = true;
+    if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
+        event.type == SDL_RENDER_DEVICE_RESET)
+      W().showAgain = true;
     SdlInputOnEvent(event);
   }
   return W().closed ? -1 : 0;
@@ -130,17 +179,32 @@ int ProcessMessages() {
 
 void PresentFrame() {
   Window& w = W();
-  const uint32_t* pixels = BackBufferPixels();
-  size_t count = size_t(kScreenWidth) * kScreenHeight;
-  bool same = !w.showAgain && w.shown.size() == count &&
-              std::memcmp(w.shown.data(), pixels, count * 4) == 0;
-  if (w.texture && !same) {
-    w.shown.assign(pixels, pixels + count);
+  FlushDraws();
+  if (w.canvas && (w.showAgain || w.recorder.Signature() != w.shownSignature)) {
+    w.shownSignature = w.recorder.Signature();
     w.showAgain = false;
-    SDL_UpdateTexture(w.texture, nullptr, pixels, kScreenWidth * 4);
+    w.canvas->Resume();
+    w.recorder.Replay(*w.canvas);
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(w.renderer, &ow, &oh);
+    const FrameFit fit = FitFrame(ow, oh);
+    SDL_Texture* frame = w.canvas->Target();
+    SDL_Texture* scaled = fit.smooth && fit.multiple >= 1 ? ScaledFrame(fit.multiple) : nullptr;
+    SDL_SetTextureScaleMode(frame, fit.smooth && scaled == nullptr ? SDL_ScaleModeLinear
+                                                                   : SDL_ScaleModeNearest);
+    if (scaled) {
+      SDL_SetRenderTarget(w.renderer, scaled);
+      SDL_RenderCopy(w.renderer, frame, nullptr, nullptr);
+      frame = scaled;
+    }
+    SDL_SetRenderTarget(w.renderer, nullptr);
+    SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
     SDL_RenderClear(w.renderer);
-    SDL_RenderCopy(w.renderer, w.texture, nullptr, nullptr);
+    const SDL_Rect dst{fit.x, fit.y, fit.w, fit.h};
+    SDL_RenderCopy(w.renderer, frame, nullptr, &dst);
     SDL_RenderPresent(w.renderer);
+    w.canvas->Resume();
   }
+  w.recorder.Begin();
   NoteFramePresented();
 }
