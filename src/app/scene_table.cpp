@@ -1,8 +1,12 @@
 #include "app/scene_table.h"
 
 #include "app/game_state.h"
+#include "play/game_over.h"
 #include "play/play_scene.h"
+#include "play/stage_card.h"
 #include "scenes/error_screens.h"
+#include "scenes/story_scenes.h"
+#include "scenes/title_menu.h"
 
 namespace {
 
@@ -12,6 +16,16 @@ struct SceneEntry {
 };
 
 constexpr SceneEntry kSceneEntries[] = {
+    {Scene::MakerLogo, MakerLogoScene},
+    {Scene::TitleMusic, TitleMusicScene},
+    {Scene::Title, TitleScene},
+    {Scene::Prologue, PrologueScene},
+    {Scene::StageAdvice, StageAdviceScene},
+    {Scene::StageIntro, StageIntroScene},
+    {Scene::EndingMoon, EndingMoonScene},
+    {Scene::EndingCast, EndingCastScene},
+    {Scene::StaffRoll, StaffRollScene},
+    {Scene::GameOver, GameOverScene},
     {Scene::Play, PlayScene},
     {Scene::SinglePlay, PlayScene},
     {Scene::StageStart, StageStartScene},
