@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/game_state.h"
+#include "assets/assets.h"
 #include "flow_fixture.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
@@ -109,6 +110,14 @@ class MissAndClearTest : public FlowTest {
     s.Set(0, 29, 1);  // a wide strip as the floor
     s.Set(5, 25, 97);
     g.assets.Write("bin/bin07", s.bytes);
+    g.AddPicture("gsx/m01.png", 8, 8);
+    g.AddPicture("gsx/dunva.png", 12, 12);
+  }
+  // The width of the sheet in PlayerSheet: 8 for the heroine's, 12 for dunva's.
+  static int SheetWidth() {
+    int w = 0, h = 0;
+    GetImageSize(G.assets.PlayerSheet, &w, &h);
+    return w;
   }
   void PlayStage7(int lives) {
     G.play.Lives = lives;
@@ -190,8 +199,11 @@ TEST_F(MissAndClearTest, MissesOfSinglePlayReturnWhereTheyStartedAndCostNothing)
     G.play.PlayerState.x = 123;
     G.play.CameraX = 50;
     PlayMusic("bgm/stage1.wav", kMusicLoop);
+    LoadPlayerSheet(3);
     EndOfMissFade();
     MissFade();
+    // Back in the editor or the user list the heroine's sheet is loaded again.
+    EXPECT_EQ(SheetWidth(), o.contest ? 12 : 8);
     EXPECT_EQ(G.app.Scene, o.next);
     EXPECT_EQ(G.app.SceneReady, o.sceneReady);
     EXPECT_FALSE(G.play.PlayingUserStage);
@@ -222,8 +234,10 @@ TEST_F(MissAndClearTest, ClearsOfSinglePlayReturnAndOnlyContestStagesAreWritten)
     G.app.SceneReady = 1;
     G.play.PlayingUserStage = o.user;
     G.play.PlayingContestStage = o.contest;
+    LoadPlayerSheet(3);
     EndOfClearFade(5, 5);
     ClearFade();
+    EXPECT_EQ(SheetWidth(), o.contest ? 12 : 8);
     EXPECT_EQ(G.app.Scene, o.next);
     EXPECT_EQ(G.app.SceneReady, o.sceneReady);
     EXPECT_FALSE(G.play.PlayingUserStage);

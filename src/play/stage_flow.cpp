@@ -31,8 +31,17 @@ void BackToContestList() {
   G.play.PlayingContestStage = false;
 }
 
+// The editor and the user stage list show the heroine again, whichever
+// character the stage's start cell chose.
+void BackToUserStageList() {
+  LoadPlayerSheet(0);
+  GoToScene(Scene::UserStageList);
+  G.play.PlayingUserStage = false;
+}
+
 // The editor carries on where it was left, with the view at the top left.
 void BackToEditor() {
+  LoadPlayerSheet(0);
   ResumeScene(Scene::Editor);
   G.app.SceneReady = 1;
   G.play.PlayerState.x = 0;
@@ -53,15 +62,13 @@ void MissFade() {
   if (p.sequenceCounter - kMissFadeStart < kFadeFull) return;
   switch (OriginOfStage()) {
     case Origin::UserSlot:
-      GoToScene(Scene::UserStageList);
-      G.play.PlayingUserStage = false;
+      BackToUserStageList();
       StopMusic();
       break;
     case Origin::ContestList:
       BackToContestList();
       break;
     case Origin::Editor:
-      LoadPlayerSheet(0);
       BackToEditor();
       StopMusic();
       break;
@@ -80,8 +87,7 @@ void ClearFade() {
   if (p.sequenceCounter < kFadeFull) return;
   switch (OriginOfStage()) {
     case Origin::UserSlot:
-      GoToScene(Scene::UserStageList);
-      G.play.PlayingUserStage = false;
+      BackToUserStageList();
       break;
     case Origin::ContestList:
       BackToContestList();
