@@ -1,7 +1,7 @@
 #include "flow_fixture.h"
 
 #include "app/game_state.h"
-#include "app/scene_change.h"
+#include "app/scene_table.h"
 #include "assets/catalogue.h"
 
 void FlowTest::SetUp() {
@@ -31,4 +31,4 @@ int FlowTest::RunWhileScene(int scene, int limit, uint32_t keys) {
   return -1;
 }
 
-void FlowTest::Enter(int scene) { GoToScene(scene); }
+void FlowTest::Enter(int scene) { EnterScene(scene); }

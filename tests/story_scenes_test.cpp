@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/game_state.h"
-#include "app/scene_table.h"
+#include "app/stage_start.h"
 #include "flow_fixture.h"
 #include "platform/headless/headless.h"
 #include "platform/renderer.h"

@@ -1,7 +1,7 @@
 #include "play/stage_card.h"
 
 #include "app/game_state.h"
-#include "app/scene_change.h"
+#include "app/scene_table.h"
 #include "assets/assets.h"
 #include "platform/platform.h"
 #include "stage/stage_format.h"
@@ -166,7 +166,7 @@ void StageIntroScene(int) {
   AppState& app = G.app;
   app.MenuCursor += 1;
   if (app.MenuCursor >= kStageCardFrames) {
-    GoToScene(Scene::StageStart);
+    EnterScene(Scene::StageStart);
     app.MenuCursor = 0;
   }
 }

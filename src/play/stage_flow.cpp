@@ -1,10 +1,11 @@
 #include "play/stage_flow.h"
 
 #include "app/game_state.h"
-#include "app/scene_change.h"
+#include "app/scene_table.h"
 #include "assets/assets.h"
 #include "assets/music.h"
 #include "platform/platform.h"
+#include "stage/stage_format.h"
 #include "save/progress_file.h"
 
 namespace {
@@ -27,7 +28,7 @@ Origin OriginOfStage() {
 
 void BackToContestList() {
   PlayMusicFile("bgm/openning.wav", kMusicLoop);
-  ResumeScene(Scene::ContestSelect);
+  SwitchScene(Scene::ContestSelect);
   G.play.PlayingContestStage = false;
 }
 
@@ -35,14 +36,14 @@ void BackToContestList() {
 // character the stage's start cell chose.
 void BackToUserStageList() {
   LoadPlayerSheet(0);
-  GoToScene(Scene::UserStageList);
+  EnterScene(Scene::UserStageList);
   G.play.PlayingUserStage = false;
 }
 
 // The editor carries on where it was left, with the view at the top left.
 void BackToEditor() {
   LoadPlayerSheet(0);
-  ResumeScene(Scene::Editor);
+  SwitchScene(Scene::Editor);
   G.app.SceneReady = 1;
   G.play.PlayerState.x = 0;
   G.play.PlayerState.y = 0;
@@ -74,7 +75,7 @@ void MissFade() {
       break;
     case Origin::MainGame:
       G.play.Lives -= 1;
-      GoToScene(G.play.Lives > 0 ? Scene::StageIntro : Scene::GameOver);
+      EnterScene(G.play.Lives > 0 ? Scene::StageIntro : Scene::GameOver);
       StopMusic();
       break;
   }
@@ -99,10 +100,10 @@ void ClearFade() {
     case Origin::MainGame: {
       const int stage = G.stage.StageNumber;
       if (stage >= kMainStages) {
-        GoToScene(G.play.CurrentCharacter == 0 ? Scene::EndingMoon : Scene::EndingCast);
+        EnterScene(G.play.CurrentCharacter == kHeroine ? Scene::EndingMoon : Scene::EndingCast);
       } else {
         G.stage.StageNumber = stage + 1;
-        GoToScene(Scene::StageIntro);
+        EnterScene(Scene::StageIntro);
         LoadWorldAssets(2);
       }
       // Stage 50 also sets the final-stage and character-choice flags.

@@ -2,10 +2,11 @@
 // and the table of the three best runs.
 #include "app/game_state.h"
 #include "app/input.h"
-#include "app/scene_change.h"
+#include "app/scene_table.h"
 #include "assets/assets.h"
 #include "assets/music.h"
 #include "platform/platform.h"
+#include "stage/stage_format.h"
 #include "play/petals.h"
 #include "save/best_times.h"
 #include "save/progress_file.h"
@@ -95,7 +96,7 @@ void SetUpEnding() {
   const bool known = character >= 1 && character <= 4;
   G.assets.EndingPicture = known ? LoadImage(kEndingPictureOf[character]) : -1;
   // Plisket's ending keeps whatever music is playing.
-  if (character >= 1 && character <= 3) PlayMusicFile("bgm/end.wav", kMusicLoop);
+  if (character >= kFerlin && character <= kDunva) PlayMusicFile("bgm/end.wav", kMusicLoop);
 }
 
 }  // namespace
@@ -124,14 +125,14 @@ void EndingCastScene(int) {
       DrawTime(kLightDigits, kRunLayout, 50, t.hours, t.minutes, t.seconds);
       DrawBestTimes();
       s.resultFrames += 1;
-      if (s.resultFrames > kResultsHold && ActionHeld(1)) app.scenePhase = kFadeOut;
+      if (s.resultFrames > kResultsHold && ActionHeld(kActionDecide)) app.scenePhase = kFadeOut;
       break;
     }
     default:
       DrawImage(0, 0, picture, false);
       FadeBox(s.fadeB);
       s.fadeB += 2;
-      if (s.fadeB > 254) GoToScene(Scene::StaffRoll);
+      if (s.fadeB > 254) EnterScene(Scene::StaffRoll);
       break;
   }
 }

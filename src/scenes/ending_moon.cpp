@@ -2,7 +2,7 @@
 // turns into the ending picture, and the two talk through 21 dialogue lines.
 #include "app/game_state.h"
 #include "app/input.h"
-#include "app/scene_change.h"
+#include "app/scene_table.h"
 #include "assets/assets.h"
 #include "assets/music.h"
 #include "platform/platform.h"
@@ -164,7 +164,7 @@ void Arrival() {
     p.x += 3;
     s.walkCounter += 1;
     if (s.walkCounter == 34) s.walkCounter = 1;
-    if (p.x >= kSitX) PlaySe("se/30.wav");
+    if (p.x >= kSitX) PlaySe(kSoundEndingArrival);
   } else {
     const SitFrame* f = &kSit[0];
     while (f->lastCounter < s.animCounter) ++f;
@@ -187,7 +187,7 @@ void EndingMoonScene(int) {
 
   // Presses count once; only the two talking phases act on them.
   bool pressed = false;
-  if (!ActionHeld(1)) {
+  if (!ActionHeld(kActionDecide)) {
     G.input.KeyLatch = 0;
   } else if (!G.input.KeyLatch) {
     G.input.KeyLatch = 1;
@@ -299,7 +299,7 @@ void EndingMoonScene(int) {
       CloseUp(0, 0);
       FadeBox(s.fadeB);
       s.fadeB += 2;
-      if (s.fadeB > 254) GoToScene(Scene::StaffRoll);
+      if (s.fadeB > 254) EnterScene(Scene::StaffRoll);
       break;
   }
 }

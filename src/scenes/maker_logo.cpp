@@ -1,7 +1,7 @@
 // Scene 0: the maker's logo fades in on white, holds and fades out.
 #include "app/game_state.h"
 #include "app/input.h"
-#include "app/scene_change.h"
+#include "app/scene_table.h"
 #include "assets/assets.h"
 #include "platform/platform.h"
 #include "scenes/title_menu.h"
@@ -32,7 +32,7 @@ void MakerLogoScene(int) {
   DrawImageRect(209, 250, 241, 20, 382, 70, Pic("gsx/ef.png"), true, false);
   SetBlendMode(kBlendNone, 0);
 
-  const bool press = ActionHeld(1);
+  const bool press = ActionHeld(kActionDecide);
   if (press && !G.input.KeyLatch) {
     G.input.KeyLatch = 1;
     if (app.MenuCursor < kFadeInEnd) {
@@ -46,7 +46,7 @@ void MakerLogoScene(int) {
     G.input.KeyLatch = 0;
   }
   if (app.scenePhase > kLeaveClock) {
-    GoToScene(Scene::TitleMusic);
+    EnterScene(Scene::TitleMusic);
     app.MenuCursor = 0;
     app.scenePhase = 0;
   }

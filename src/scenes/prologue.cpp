@@ -3,7 +3,7 @@
 #include "scenes/story_scenes.h"
 
 #include "app/game_state.h"
-#include "app/scene_change.h"
+#include "app/scene_table.h"
 #include "assets/assets.h"
 #include "assets/music.h"
 #include "platform/platform.h"
@@ -41,7 +41,7 @@ void PrologueScene(int) {
   if (s.prologueFade > kFadeDone) {
     s.animCounter = 0;
     s.prologueFade = 0;
-    GoToScene(Scene::StageIntro);
+    EnterScene(Scene::StageIntro);
     return;
   }
   s.prologueFade += kFadeStep;

@@ -3,10 +3,11 @@
 // screen fades to white and the title follows.
 #include "app/game_state.h"
 #include "app/input.h"
-#include "app/scene_change.h"
+#include "app/scene_table.h"
 #include "assets/assets.h"
 #include "assets/music.h"
 #include "platform/platform.h"
+#include "stage/stage_format.h"
 #include "save/progress_file.h"
 #include "scenes/story_draw.h"
 #include "scenes/story_scenes.h"
@@ -74,7 +75,7 @@ void RunPanels() {
       s.staffPanelY = 0;
       index += 1;
       if (index == kLastRegularPanel) {
-        if (G.play.CurrentCharacter != 0) {
+        if (G.play.CurrentCharacter != kHeroine) {
           index = kCharacterPanel;
         } else if (EveryStagePerfect()) {
           index = kPerfectPanel;
@@ -129,11 +130,11 @@ void StaffRollScene(int) {
       break;
     case kWait:
       DrawPanel(255);
-      if (ActionHeld(1) || !IsMusicPlaying()) {
+      if (ActionHeld(kActionDecide) || !IsMusicPlaying()) {
         app.scenePhase = kToWhite;
         s.fadeA = 0;
         // The press that ends the roll must not also choose on the title.
-        if (ActionHeld(1)) G.input.KeyLatch = 1;
+        if (ActionHeld(kActionDecide)) G.input.KeyLatch = 1;
       }
       break;
     default:
@@ -141,7 +142,7 @@ void StaffRollScene(int) {
       FadeBox(s.fadeA, true);
       s.fadeA += 1;
       if (s.fadeA >= 255) {
-        GoToScene(Scene::TitleMusic);
+        EnterScene(Scene::TitleMusic);
         app.MenuCursor = 0;
         app.StageChoice = 1;
         app.scenePhase = 0;

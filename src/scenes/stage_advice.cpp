@@ -5,7 +5,7 @@
 
 #include "app/game_state.h"
 #include "app/input.h"
-#include "app/scene_change.h"
+#include "app/scene_table.h"
 #include "assets/assets.h"
 #include "assets/music.h"
 #include "platform/platform.h"
@@ -158,14 +158,14 @@ void StageAdviceScene(int) {
   DrawAdviser();
   TypeLines();
   InputState& in = G.input;
-  if (!ActionHeld(1)) {
+  if (!ActionHeld(kActionDecide)) {
     in.KeyLatch = 0;
     return;
   }
   if (in.KeyLatch) return;
   in.KeyLatch = 1;
   if (G.scenes.typeState == kBothShown) {
-    GoToScene(Scene::Play);
+    EnterScene(Scene::Play);
   } else {
     G.scenes.typeState = kBothShown;
   }

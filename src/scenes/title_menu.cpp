@@ -3,12 +3,14 @@
 
 #include "app/game_state.h"
 #include "app/input.h"
-#include "app/scene_change.h"
+#include "app/scene_table.h"
 #include "assets/assets.h"
 #include "assets/music.h"
 #include "platform/platform.h"
+#include "stage/stage_format.h"
 #include "play/effects.h"
 #include "save/progress_file.h"
+#include "scenes/title_music.h"
 #include "stage/stage_load.h"
 
 namespace {
@@ -160,7 +162,7 @@ void RepeatStep(void (*step)()) {
     if (in.RepeatSkip) {
       in.RepeatSkip = 0;
     } else {
-      PlaySe("se/25.wav");
+      PlaySe(kSoundChange);
       step();
     }
   }
@@ -186,7 +188,7 @@ void StepUp() {
 
 void MoveCursor(int by) {
   AppState& app = G.app;
-  PlaySe("se/23.wav");
+  PlaySe(kSoundCursor);
   app.MenuCursor += by;
   const int y = kEntryPitch * app.MenuCursor;
   SpawnEffect(2, 80, y + 310, 0, 0);
@@ -201,32 +203,32 @@ void StartCharacterRun() {
   play.PlayerState.coinLifeCounter = 0;
   play.RunClock = {};
   if (!AllMainStagesPerfect()) {
-    PlaySe("se/22.wav");
+    PlaySe(kSoundCancel);
     return;
   }
   AppState& app = G.app;
   if (G.save.progress[ProgressOffset::CharacterChoiceFlag] == 1) {
-    PlaySe("se/24.wav");
-    GoToScene(Scene::CharacterSelect);
+    PlaySe(kSoundDecide);
+    EnterScene(Scene::CharacterSelect);
     app.MenuCursor = 0;
     app.StageChoice = 1;
     return;
   }
-  PlaySe("se/24.wav");
-  BeginMainRun(1, 1, kCharacterRunLives);
+  PlaySe(kSoundDecide);
+  BeginMainRun(1, kFerlin, kCharacterRunLives);
   app.StageChoice = 0;
-  GoToScene(Scene::StageIntro);
+  EnterScene(Scene::StageIntro);
 }
 
 void ChooseEntry() {
   AppState& app = G.app;
   switch (app.MenuCursor) {
     case kStart: {
-      PlaySe("se/24.wav");
+      PlaySe(kSoundDecide);
       const int stage = app.StageChoice;
-      BeginMainRun(stage, 0, kMainGameLives);
+      BeginMainRun(stage, kHeroine, kMainGameLives);
       app.StageChoice = 0;
-      GoToScene(stage == 1 ? Scene::Prologue : Scene::StageIntro);
+      EnterScene(stage == 1 ? Scene::Prologue : Scene::StageIntro);
       app.MenuCursor = 0;
       break;
     }
@@ -234,27 +236,27 @@ void ChooseEntry() {
       StartCharacterRun();
       break;
     case kUserStages:
-      PlaySe("se/24.wav");
+      PlaySe(kSoundDecide);
       G.play.PlayingUserStage = false;
       G.play.PlayingContestStage = false;
       StopMusic();
-      GoToScene(Scene::UserStageList);
+      EnterScene(Scene::UserStageList);
       app.MenuCursor = 0;
       break;
     case kContestStages:
-      PlaySe("se/24.wav");
+      PlaySe(kSoundDecide);
       app.MenuCursor = 0;
-      GoToScene(Scene::ExtraMenu);
+      EnterScene(Scene::ExtraMenu);
       break;
     case kOptions:
-      PlaySe("se/24.wav");
+      PlaySe(kSoundDecide);
       app.MenuCursor = 0;
       G.scenes.OptionsGlow = 0;
       // The options screen has no set-up of its own.
-      ResumeScene(Scene::Options);
+      SwitchScene(Scene::Options);
       break;
     default:
-      PlaySe("se/24.wav");
+      PlaySe(kSoundDecide);
       app.QuitRequest = true;
       break;
   }
@@ -273,7 +275,7 @@ void HandleInput(int pad) {
   } else if (pad & kPadDown) {
     if (!in.KeyLatch && app.MenuCursor < kLastEntry) MoveCursor(1);
     in.KeyLatch = 1;
-  } else if (ActionHeld(1)) {
+  } else if (ActionHeld(kActionDecide)) {
     if (!in.KeyLatch) {
       in.KeyLatch = 1;
       ChooseEntry();
@@ -300,8 +302,8 @@ void BeginMainRun(int stage, int character, int lives) {
 }
 
 void TitleMusicScene(int) {
-  PlayMusicFile("bgm/openning.wav", kMusicLoop);
-  GoToScene(Scene::Title);
+  StartTitleMusic();
+  EnterScene(Scene::Title);
   G.app.scenePhase = 0;
   for (EffectSlot& e : G.play.effects) e.active = 0;
 }

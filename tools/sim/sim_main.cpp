@@ -15,7 +15,8 @@
 #include "stage_start.h"
 #include "input_script.h"
 #include "platform/headless/headless.h"
-#include "app/scene_change.h"
+#include "app/app_state.h"
+#include "app/scene_table.h"
 #include "scenes/title_menu.h"
 #include "state_dump.h"
 
@@ -161,7 +162,7 @@ int main(int argc, char** argv) {
     // As the title's start entry for a stage other than 1: straight to the card.
     BeginMainRun(static_cast<int>(o.mainStage), o.character < 0 ? 0 : static_cast<int>(o.character),
                  o.lives < 0 ? 5 : static_cast<int>(o.lives));
-    GoToScene(Scene::StageIntro);
+    EnterScene(Scene::StageIntro);
   }
   for (long frame = 1; frame <= o.frames; ++frame) {
     HeadlessSetKeys(KeysAtFrame(script, frame));
