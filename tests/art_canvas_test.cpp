@@ -5,6 +5,7 @@
 #ifdef TOVANIC_GEN_IMAGES
 
 #include "art/canvas.h"
+#include "art/font.h"
 #include "game_fixture.h"
 #include "platform/image_codec.h"
 
@@ -87,6 +88,19 @@ TEST(ArtCanvas, QuantizeDithersBetweenTheNearestColours) {
   EXPECT_EQ(clear.Get(1, 1).a, 0);
 }
 
+// A character the bundled font lacks would be drawn as an empty box: the font
+// names it so that the picture generator can refuse to go on.
+TEST(ArtFont, NamesTheCharactersItHasNoGlyphFor) {
+  art::Font font(TOVANIC_FONT_PATH);
+  ASSERT_TRUE(font.ok()) << font.error();
+  art::Canvas c(200, 40);
+  font.Draw(c, 0, 0, "ステージ：４ 制限時間", 16, art::Hex(0xffffff));
+  EXPECT_EQ(font.MissingGlyphs(), "");
+  font.Draw(c, 0, 0, "鍵\xF0\x9F\x98\x80", 16, art::Hex(0xffffff));  // U+1F600, an emoji
+  EXPECT_EQ(font.MissingGlyphs(), "U+1F600");
+}
+
 }  // namespace
 
 #endif
+

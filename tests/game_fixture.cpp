@@ -9,6 +9,8 @@
 #include "app/main_loop.h"
 #include "platform/headless/headless.h"
 #include "platform/image_codec.h"
+#include "stage/stage_format.h"
+#include "stage/stage_state.h"
 
 namespace fs = std::filesystem;
 
@@ -74,6 +76,23 @@ std::vector<uint8_t> WavBytes(int frames) {
   put(dataSize, 4);
   return b;
 }
+
+StageBytes::StageBytes() : bytes(kStageFileSize, 0) {
+  bytes[kOffsetStageType] = 1;
+  bytes[kOffsetWorldSet] = 1;
+}
+
+void StageBytes::Set(int column, int row, int code) {
+  bytes[row * kGridColumns + column] = static_cast<uint8_t>(code);
+}
+
+void StageBytes::SetTime(int seconds) {
+  bytes[kOffsetTimeHundreds] = static_cast<uint8_t>(seconds / 100);
+  bytes[kOffsetTimeTens] = static_cast<uint8_t>(seconds / 10 % 10);
+  bytes[kOffsetTimeUnits] = static_cast<uint8_t>(seconds % 10);
+}
+
+void StageBytes::SetType(int type) { bytes[kOffsetStageType] = static_cast<uint8_t>(type); }
 
 HeadlessGame::HeadlessGame() {
   HeadlessConfigure(assets.path().c_str(), data.path().c_str(),

@@ -27,6 +27,16 @@ std::vector<uint8_t> PngBytes(int w, int h, uint32_t color);
 // A silent mono 16-bit WAV lasting `frames` game frames (60 a second).
 std::vector<uint8_t> WavBytes(int frames);
 
+// A stage record being put together for a test: single screen, world set 1,
+// no time, empty cells.
+struct StageBytes {
+  std::vector<uint8_t> bytes;
+  StageBytes();
+  void Set(int column, int row, int code);
+  void SetTime(int seconds);
+  void SetType(int type);
+};
+
 // A game started on the headless backend with its own asset and data folders.
 class HeadlessGame {
  public:

@@ -13,16 +13,6 @@
 
 namespace {
 
-// A stage record being put together for a test.
-struct StageBytes {
-  std::vector<uint8_t> bytes = std::vector<uint8_t>(kStageFileSize, 0);
-  StageBytes() {
-    bytes[kOffsetStageType] = 1;
-    bytes[kOffsetWorldSet] = 1;
-  }
-  void Set(int column, int row, int code) { bytes[row * kGridColumns + column] = uint8_t(code); }
-};
-
 class StageLoadTest : public ::testing::Test {
  protected:
   void SetUp() override {

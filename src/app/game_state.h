@@ -8,8 +8,10 @@
 #include "app/input_state.h"
 #include "app/rng.h"
 #include "assets/asset_state.h"
+#include "play/flow_state.h"
 #include "play/play_state.h"
 #include "save/save_state.h"
+#include "scenes/scene_state.h"
 #include "stage/stage_state.h"
 
 struct GameState {
@@ -19,6 +21,8 @@ struct GameState {
   SaveState save;
   StageState stage;
   PlayState play;
+  FlowState flow;
+  SceneState scenes;
   Rng rng;
 };
 // Snapshots and the reset at start-up copy the whole state by assignment.

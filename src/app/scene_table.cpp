@@ -2,8 +2,12 @@
 
 #include "app/game_state.h"
 #include "app/stage_start.h"
+#include "play/game_over.h"
 #include "play/play_scene.h"
+#include "play/stage_card.h"
 #include "scenes/error_screens.h"
+#include "scenes/story_scenes.h"
+#include "scenes/title_menu.h"
 
 namespace {
 
@@ -14,23 +18,23 @@ struct SceneEntry {
 };
 
 constexpr SceneEntry kSceneEntries[] = {
-    {Scene::MakerLogo, "MakerLogo", nullptr},
-    {Scene::TitleMusic, "TitleMusic", nullptr},
-    {Scene::Title, "Title", nullptr},
-    {Scene::Prologue, "Prologue", nullptr},
+    {Scene::MakerLogo, "MakerLogo", MakerLogoScene},
+    {Scene::TitleMusic, "TitleMusic", TitleMusicScene},
+    {Scene::Title, "Title", TitleScene},
+    {Scene::Prologue, "Prologue", PrologueScene},
     {Scene::Play, "Play", PlayScene},
-    {Scene::StageAdvice, "StageAdvice", nullptr},
+    {Scene::StageAdvice, "StageAdvice", StageAdviceScene},
     {Scene::UserStageList, "UserStageList", nullptr},
     {Scene::EditSetup, "EditSetup", nullptr},
     {Scene::Editor, "Editor", nullptr},
     {Scene::SinglePlay, "SinglePlay", PlayScene},
     {Scene::StageStart, "StageStart", StageStartScene},
-    {Scene::StageIntro, "StageIntro", nullptr},
+    {Scene::StageIntro, "StageIntro", StageIntroScene},
     {Scene::EditorSave, "EditorSave", nullptr},
-    {Scene::EndingMoon, "EndingMoon", nullptr},
-    {Scene::EndingCast, "EndingCast", nullptr},
-    {Scene::StaffRoll, "StaffRoll", nullptr},
-    {Scene::GameOver, "GameOver", nullptr},
+    {Scene::EndingMoon, "EndingMoon", EndingMoonScene},
+    {Scene::EndingCast, "EndingCast", EndingCastScene},
+    {Scene::StaffRoll, "StaffRoll", StaffRollScene},
+    {Scene::GameOver, "GameOver", GameOverScene},
     {Scene::Options, "Options", nullptr},
     {Scene::KeyConfig, "KeyConfig", nullptr},
     {Scene::CharacterSelect, "CharacterSelect", nullptr},

@@ -6,7 +6,6 @@
 namespace {
 
 constexpr const char* kProgressFile = "data.dat";
-constexpr int kMainStages = 50;
 
 uint8_t& Byte(int offset) { return G.save.progress[offset]; }
 
@@ -33,10 +32,7 @@ void ProgressUpkeep() {
     Byte(ProgressOffset::InitialisedMarker) = 1;
     for (int i = 0; i < ProgressOffset::BestTimesSize; ++i) Byte(ProgressOffset::BestTimes + i) = 0;
   }
-  int notPerfect = 0;
-  for (int n = 1; n <= kMainStages; ++n)
-    if (StageClearState(n) != kClearedAllCoins) ++notPerfect;
-  if (notPerfect == 0) {
+  if (AllMainStagesPerfect()) {
     Byte(ProgressOffset::FinalStageFlag) = 1;
     Byte(ProgressOffset::CharacterChoiceFlag) = 1;
   } else if (Byte(ProgressOffset::FinalStageFlag) == 1) {
@@ -47,6 +43,12 @@ void ProgressUpkeep() {
 int StageClearState(int stage) {
   if (stage < 1 || stage > kMainStages) return 0;
   return Byte(ProgressOffset::StageClearState + stage);
+}
+
+bool AllMainStagesPerfect() {
+  for (int n = 1; n <= kMainStages; ++n)
+    if (StageClearState(n) != kClearedAllCoins) return false;
+  return true;
 }
 
 int ContestProgressOffset(int stage) {

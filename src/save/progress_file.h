@@ -11,6 +11,8 @@ constexpr int BestTimes = 80;  // three 4-byte entries, best first
 constexpr int BestTimesSize = 12;
 }  // namespace ProgressOffset
 
+constexpr int kMainStages = 50;
+
 // Clear states.
 constexpr int kNotCleared = 0;
 constexpr int kCleared = 1;
@@ -22,6 +24,8 @@ void WriteProgress();
 void ProgressUpkeep();
 
 int StageClearState(int stage);  // 1..50; 0 outside
+// Every main stage 1..50 cleared with all its coins (state exactly 2).
+bool AllMainStagesPerfect();
 // Offset in data.dat of a contest stage's clear state, or -1 for a number
 // that has none.
 int ContestProgressOffset(int contestStage);

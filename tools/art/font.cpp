@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstdio>
 #include <map>
 #include <mutex>
+#include <set>
 
 namespace art {
 
@@ -12,6 +14,21 @@ struct Font::Impl {
   std::string path;
   std::map<int, TTF_Font*> sizes;
   std::mutex lock;
+  std::set<uint32_t> missing;  // characters asked for that the font lacks
+
+  // Notes every character of `utf8` that the font has no glyph for (it would
+  // show as an empty box).
+  void NoteMissing(TTF_Font* f, const char* utf8) {
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(utf8);
+    while (*p) {
+      uint32_t cp = *p;
+      int extra = cp >= 0xF0 ? 3 : cp >= 0xE0 ? 2 : cp >= 0xC0 ? 1 : 0;
+      cp &= extra == 3 ? 0x07u : extra == 2 ? 0x0Fu : extra == 1 ? 0x1Fu : 0x7Fu;
+      ++p;
+      for (int i = 0; i < extra && (*p & 0xC0) == 0x80; ++i) cp = cp << 6 | (*p++ & 0x3Fu);
+      if (cp > 0x20 && !TTF_GlyphIsProvided32(f, cp)) missing.insert(cp);
+    }
+  }
 
   TTF_Font* At(int px, bool bold) {
     auto it = sizes.find(px);
@@ -68,6 +85,7 @@ int Font::Draw(Canvas& c, int x, int y, const char* utf8, int px, Rgba colour, b
   std::lock_guard<std::mutex> guard(impl_->lock);
   TTF_Font* f = impl_->At(px, bold);
   if (f == nullptr) return 0;
+  impl_->NoteMissing(f, utf8);
   SDL_Color white{255, 255, 255, 255};
   SDL_Surface* s = antialiased ? TTF_RenderUTF8_Blended(f, utf8, white)
                                : TTF_RenderUTF8_Solid(f, utf8, white);
@@ -88,6 +106,18 @@ int Font::Draw(Canvas& c, int x, int y, const char* utf8, int px, Rgba colour, b
   }
   SDL_FreeSurface(argb);
   return w;
+}
+
+std::string Font::MissingGlyphs() const {
+  std::string out;
+  if (impl_ == nullptr) return out;
+  std::lock_guard<std::mutex> guard(impl_->lock);
+  for (uint32_t cp : impl_->missing) {
+    char code[16];
+    std::snprintf(code, sizeof code, "%sU+%04X", out.empty() ? "" : " ", cp);
+    out += code;
+  }
+  return out;
 }
 
 int Font::DrawOutlined(Canvas& c, int x, int y, const char* utf8, int px, Rgba fill,

@@ -26,6 +26,9 @@ class Font {
   // Text with a one-pixel outline all round (drawn first) in another colour.
   int DrawOutlined(Canvas& c, int x, int y, const char* utf8, int px, Rgba fill, Rgba outline,
                    bool bold = false, bool antialiased = true) const;
+  // The characters drawn so far that the font has no glyph for ("U+XXXX ..."),
+  // "" when every one had its glyph.
+  std::string MissingGlyphs() const;
   // Width and height the text would take.
   void Measure(const char* utf8, int px, bool bold, int* width, int* height) const;
 

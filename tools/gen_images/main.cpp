@@ -211,6 +211,11 @@ int main(int argc, char** argv) {
   std::printf("tovanic-gen-images: %zu pictures from %zu generators in %.2f s\n", saved.size(),
               jobs.size(), seconds);
   if (out.failures() > 0) return 1;
+  // A character without a glyph would show as an empty box in its picture.
+  if (const std::string missing = font.MissingGlyphs(); !missing.empty()) {
+    std::fprintf(stderr, "tovanic-gen-images: no glyph in the font for %s\n", missing.c_str());
+    return 1;
+  }
   // Two generators writing the same picture would silently overwrite each other.
   std::vector<std::string> paths;
   for (const auto& s : saved) paths.push_back(s.path);

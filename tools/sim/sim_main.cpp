@@ -15,6 +15,9 @@
 #include "stage_start.h"
 #include "input_script.h"
 #include "platform/headless/headless.h"
+#include "app/app_state.h"
+#include "app/scene_table.h"
+#include "scenes/title_menu.h"
 #include "state_dump.h"
 
 namespace {
@@ -22,7 +25,8 @@ namespace {
 const char kUsage[] =
     "usage: tovanic-sim --dir DIR [--assets DIR] [--input FILE] [--frames N]\n"
     "                   [--dump-at F,F,...|all] [--shot-at F:FILE.png,...] [--seed S]\n"
-    "                   [--stage FILE [--character 0..4]]\n";
+    "                   [--stage FILE [--character 0..4]]\n"
+    "                   [--main-stage 1..50 [--character 0..4] [--lives L]]\n";
 
 struct Options {
   std::string dir;
@@ -35,6 +39,8 @@ struct Options {
   unsigned long long seed = 1;
   std::string stage;
   long character = -1;
+  long mainStage = 0;
+  long lives = -1;
 };
 
 bool ParseLong(const std::string& s, long& out) {
@@ -70,6 +76,10 @@ bool ParseOptions(int argc, char** argv, Options& o) {
       o.seed = static_cast<unsigned long long>(n);
     } else if (arg == "--stage") {
       o.stage = value;
+    } else if (arg == "--main-stage") {
+      if (!ParseLong(value, o.mainStage) || o.mainStage < 1 || o.mainStage > 50) return false;
+    } else if (arg == "--lives") {
+      if (!ParseLong(value, o.lives) || o.lives > 99) return false;
     } else if (arg == "--character") {
       if (!ParseLong(value, o.character) || o.character > 4) return false;
     } else if (arg == "--dump-at") {
@@ -91,7 +101,10 @@ bool ParseOptions(int argc, char** argv, Options& o) {
       return false;
     }
   }
-  return !o.dir.empty() && (o.character < 0 || !o.stage.empty());
+  const bool mainRun = o.mainStage > 0;
+  if (mainRun && !o.stage.empty()) return false;
+  if (o.lives >= 0 && !mainRun) return false;
+  return !o.dir.empty() && (o.character < 0 || !o.stage.empty() || mainRun);
 }
 
 bool ReadWholeFile(const std::string& path, std::string& out) {
@@ -144,6 +157,12 @@ int main(int argc, char** argv) {
       GameShutdown();
       return 2;
     }
+  }
+  if (o.mainStage > 0) {
+    // As the title's start entry for a stage other than 1: straight to the card.
+    BeginMainRun(static_cast<int>(o.mainStage), o.character < 0 ? 0 : static_cast<int>(o.character),
+                 o.lives < 0 ? 5 : static_cast<int>(o.lives));
+    EnterScene(Scene::StageIntro);
   }
   for (long frame = 1; frame <= o.frames; ++frame) {
     HeadlessSetKeys(KeysAtFrame(script, frame));

@@ -65,6 +65,14 @@ std::string DumpState(long frame) {
   o.Int("currentCharacter", G.play.CurrentCharacter);
   o.Bool("paused", G.play.Paused);
   o.Str("music", HeadlessMusicPath());
+  const FlowState& flow = G.flow;
+  o.Raw("introStartDot", "[" + std::to_string(flow.IntroStartDot.x) + "," +
+                             std::to_string(flow.IntroStartDot.y) + "]");
+  o.Raw("introGoalDot", "[" + std::to_string(flow.IntroGoalDot.x) + "," +
+                            std::to_string(flow.IntroGoalDot.y) + "]");
+  const RunClockTime& clock = G.play.RunClock;
+  o.Int("runClock", clock.hours * 3600L + clock.minutes * 60L + clock.seconds);
+  o.Int("effectLevel", G.save.EffectLevel);
   const PlayerRecord& p = G.play.PlayerState;
   JsonObject player;
   player.Int("x", p.x);

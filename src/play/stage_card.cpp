@@ -1,0 +1,172 @@
+#include "play/stage_card.h"
+
+#include "app/game_state.h"
+#include "app/scene_table.h"
+#include "assets/assets.h"
+#include "platform/platform.h"
+#include "stage/stage_format.h"
+#include "stage/stage_load.h"
+
+namespace {
+
+// Lettering of "gsx/name.png": 26 x 26 glyphs; digit d sits at (26 d, 548).
+constexpr int kGlyphSize = 26;
+constexpr int kDigitRow = 548;
+
+struct CardGlyph {
+  int sx, sy;
+  int x;
+};
+
+// The words of each line, left of its number (all at the line's y).
+constexpr CardGlyph kStageWords[] = {{494, 548, 300}, {520, 548, 318}, {546, 548, 336}, {572, 548, 360}};
+constexpr CardGlyph kStageTail = {598, 548, 440};
+constexpr CardGlyph kTimeWords[] = {
+    {676, 574, 270}, {702, 574, 290}, {728, 574, 310}, {754, 574, 330}, {572, 548, 360}};
+constexpr CardGlyph kKeyWords[] = {
+    {650, 548, 270}, {676, 548, 290}, {702, 548, 310}, {728, 548, 330}, {572, 548, 360}};
+constexpr CardGlyph kKeyTail = {754, 548, 440};
+constexpr CardGlyph kLivesWord = {624, 548, 380};
+
+constexpr int kStageLineY = 70;
+constexpr int kTimeLineY = 140;
+constexpr int kKeyLineY = 210;
+constexpr int kLivesY = 490;
+
+struct Rect {
+  int sx, sy, w, h;
+};
+
+// "gsx/stage_type.png" by StageType 1..4, drawn at (285, 270); 0 draws nothing.
+constexpr Rect kStageTypePictures[5] = {
+    {0, 0, 0, 0}, {120, 75, 225, 175}, {454, 75, 225, 175}, {120, 300, 225, 175}, {454, 300, 225, 175}};
+
+// The map window inside the stage-type picture: one pixel per 8 world pixels.
+constexpr int kMapX = 303;
+constexpr int kMapY = 287;
+constexpr int kDotRadius = 3;
+
+struct CharacterPicture {
+  Rect src;
+  int x, y;
+};
+// From PlayerSheet, by CurrentCharacter: the heroine, ferlin, hostri, dunva, plisket.
+constexpr CharacterPicture kCardCharacters[5] = {
+    {{210, 0, 30, 50}, 340, 480}, {{210, 0, 30, 50}, 340, 480}, {{210, 0, 30, 50}, 340, 480},
+    {{0, 80, 80, 80}, 315, 460},  {{240, 0, 80, 80}, 315, 460},
+};
+
+void Glyph(const CardGlyph& g, int y) {
+  DrawImageRect(g.x, y, g.sx, g.sy, kGlyphSize, kGlyphSize, Pic("gsx/name.png"), true, false);
+}
+
+template <int N>
+void Glyphs(const CardGlyph (&glyphs)[N], int y) {
+  for (const CardGlyph& g : glyphs) Glyph(g, y);
+}
+
+void Digit(int value, int x, int y) {
+  Glyph({kGlyphSize * (value % 10), kDigitRow, x}, y);
+}
+
+int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+void LoadCardStage() {
+  AppState& app = G.app;
+  app.MenuCursor = 0;
+  app.SceneReady = 1;
+  ResetStage();
+  LoadMainStage();
+  FlowState& flow = G.flow;
+  flow.IntroStartDot = {G.play.PlayerState.x / 8, G.play.PlayerState.y / 8};
+  const StageState& stage = G.stage;
+  for (int i = 0; i < stage.StageObjectCount; ++i) {
+    const StageObject& o = stage.StageObjects[i];
+    if (o.code == kCodeGoal) flow.IntroGoalDot = {o.x / 8, o.y / 8};
+  }
+}
+
+void DrawNumberLines() {
+  const int stage = Clamp(G.stage.StageNumber, 0, 99);
+  Glyphs(kStageWords, kStageLineY);
+  if (stage < 10) {
+    Digit(stage, 395, kStageLineY);
+  } else {
+    Digit(stage / 10, 385, kStageLineY);
+    Digit(stage, 405, kStageLineY);
+  }
+  Glyph(kStageTail, kStageLineY);
+
+  const int time = Clamp(G.play.sceneTimer, 0, 999);
+  Glyphs(kTimeWords, kTimeLineY);
+  if (time < 10) {
+    Digit(time, 400, kTimeLineY);
+  } else if (time < 100) {
+    Digit(time / 10, 400, kTimeLineY);
+    Digit(time, 420, kTimeLineY);
+  } else {
+    Digit(time / 100, 400, kTimeLineY);
+    Digit(time / 10, 420, kTimeLineY);
+    Digit(time, 440, kTimeLineY);
+  }
+
+  // A key count above 99 shows as 99: the line has room for two digits.
+  const int keys = Clamp(G.stage.KeyTotal, 0, 99);
+  Glyphs(kKeyWords, kKeyLineY);
+  if (keys < 10) {
+    Digit(keys, 400, kKeyLineY);
+  } else {
+    Digit(keys / 10, 390, kKeyLineY);
+    Digit(keys, 410, kKeyLineY);
+  }
+  Glyph(kKeyTail, kKeyLineY);
+}
+
+void DrawMap() {
+  const int type = G.stage.StageType;
+  if (type >= 1 && type <= 4) {
+    const Rect& r = kStageTypePictures[type];
+    DrawImageRect(285, 270, r.sx, r.sy, r.w, r.h, Pic("gsx/stage_type.png"), true, false);
+  }
+  const uint32_t red = MakeColor(255, 0, 0);
+  const uint32_t yellow = MakeColor(255, 255, 0);
+  const FlowState& flow = G.flow;
+  DrawCircle(kMapX + flow.IntroStartDot.x, kMapY + flow.IntroStartDot.y, kDotRadius, red, true);
+  DrawCircle(kMapX + flow.IntroGoalDot.x, kMapY + flow.IntroGoalDot.y, kDotRadius, yellow, true);
+  // The legend: start, goal.
+  DrawCircle(320, 450, kDotRadius, red, true);
+  DrawImageRect(330, 440, 24, 291, 57, 24, Pic("gsx/etc1.png"), true, false);
+  DrawCircle(415, 450, kDotRadius, yellow, true);
+  DrawImageRect(425, 440, 24, 336, 57, 24, Pic("gsx/etc1.png"), true, false);
+}
+
+void DrawCharacterAndLives() {
+  const int character = Clamp(G.play.CurrentCharacter, 0, 4);
+  const CharacterPicture& c = kCardCharacters[character];
+  DrawImageRect(c.x, c.y, c.src.sx, c.src.sy, c.src.w, c.src.h, G.assets.PlayerSheet, true, false);
+  Glyph(kLivesWord, kLivesY);
+  // Coins can give more than 9 lives: then two digits, the tens where the one digit goes.
+  const int lives = Clamp(G.play.Lives, 0, 99);
+  if (lives < 10) {
+    Digit(lives, 405, kLivesY);
+  } else {
+    Digit(lives / 10, 405, kLivesY);
+    Digit(lives, 425, kLivesY);
+  }
+}
+
+}  // namespace
+
+void StageIntroScene(int) {
+  if (G.app.SceneReady == 0) LoadCardStage();
+  DrawBox(0, 0, kScreenWidth, kScreenHeight, MakeColor(0, 0, 0), true);
+  DrawNumberLines();
+  DrawMap();
+  DrawCharacterAndLives();
+  AppState& app = G.app;
+  app.MenuCursor += 1;
+  if (app.MenuCursor >= kStageCardFrames) {
+    EnterScene(Scene::StageStart);
+    app.MenuCursor = 0;
+  }
+}

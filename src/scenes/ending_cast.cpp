@@ -1,0 +1,138 @@
+// Scene 21: the ending of the four other characters, with this run's time
+// and the table of the three best runs.
+#include "app/game_state.h"
+#include "app/input.h"
+#include "app/scene_table.h"
+#include "assets/assets.h"
+#include "assets/music.h"
+#include "platform/platform.h"
+#include "stage/stage_format.h"
+#include "play/petals.h"
+#include "save/best_times.h"
+#include "save/progress_file.h"
+#include "scenes/story_draw.h"
+#include "scenes/story_scenes.h"
+
+namespace {
+
+enum Phase : int { kFadeIn = 1, kResults, kFadeOut };
+constexpr int kResultsHold = 150;
+
+// Ending pictures by character 1..4.
+constexpr const char* kEndingPictureOf[5] = {nullptr, "gsx/omake.png", "gsx/end_hostri.png",
+                                             "gsx/end_dunva.png", "gsx/end_plisket.png"};
+
+struct DigitSet {
+  int sx0;  // source x of digit 0 in "gsx/cursor.png"; digits are 14 apart
+  int separatorSx;
+};
+constexpr DigitSet kLightDigits = {168, 311};
+constexpr DigitSet kDarkDigits = {0, 143};
+constexpr int kDigitSy = 537;
+
+struct TimeLayout {
+  int hoursTens, hoursUnits, minutes, seconds;  // x of the first digit of each
+  int separator1, separator2;
+};
+constexpr TimeLayout kRunLayout = {390, 410, 440, 490, 422, 472};
+constexpr TimeLayout kTableLayout = {570, 590, 620, 670, 602, 652};
+
+void Digit(const DigitSet& set, int d, int x, int y) {
+  DrawImageRect(x, y, set.sx0 + 14 * (d % 10), kDigitSy, 12, 23, Pic("gsx/cursor.png"), true, false);
+}
+
+// h:mm:ss, the hours' tens only when not 0; separators one pixel higher.
+void DrawTime(const DigitSet& set, const TimeLayout& at, int y, int h, int m, int s) {
+  if (h / 10 != 0) Digit(set, h / 10, at.hoursTens, y);
+  Digit(set, h, at.hoursUnits, y);
+  Digit(set, m / 10, at.minutes, y);
+  Digit(set, m, at.minutes + 20, y);
+  Digit(set, s / 10, at.seconds, y);
+  Digit(set, s, at.seconds + 20, y);
+  const int pic = Pic("gsx/cursor.png");
+  DrawImageRect(at.separator1, y - 1, set.separatorSx, kDigitSy, 12, 23, pic, true, false);
+  DrawImageRect(at.separator2, y - 1, set.separatorSx, kDigitSy, 12, 23, pic, true, false);
+}
+
+struct Icon {
+  int sy, w;
+  int lift;  // drawn this much higher than the others
+};
+// "gsx/cursor.png" (710, sy, w, 35) by the entry's character; index 5 is the empty entry.
+constexpr Icon kIcons[6] = {{225, 71, 0}, {262, 71, 0}, {299, 71, 0},
+                            {373, 90, 3}, {410, 90, 4}, {336, 71, 0}};
+
+void DrawBestTimes() {
+  const int etc = Pic("gsx/etc1.png");
+  for (int i = 0; i < kBestTimeEntries; ++i) {
+    const int y = 500 + 27 * i;
+    const int v = BestTimeValue(i);
+    DrawTime(kDarkDigits, kTableLayout, y, v / 10000, v % 10000 / 100, v % 100);
+    DrawImageRect(500, 495 + 27 * i, 719, 80 + 41 * i, 60, 34, etc, true, false);
+    const int who = BestTimeCharacter(i);
+    const int icon = who == kEmptyBestTime ? 5 : who;
+    if (icon < 0 || icon > 5) continue;  // a byte naming no one draws no icon
+    const Icon& c = kIcons[icon];
+    DrawImageRect(720, 493 + 27 * i - c.lift, 710, c.sy, c.w, 35, Pic("gsx/cursor.png"), true, false);
+  }
+}
+
+void SetUpEnding() {
+  AppState& app = G.app;
+  SceneState& s = G.scenes;
+  app.SceneReady = 1;
+  app.MenuCursor = 0;
+  app.scenePhase = kFadeIn;
+  s.fadeA = 255;
+  s.fadeB = 0;
+  s.resultFrames = 0;
+  EmptyZeroBestTimes();
+  WriteProgress();
+  const RunClockTime& t = G.play.RunClock;
+  const int character = G.play.CurrentCharacter;
+  InsertBestTime(character, t.hours, t.minutes, t.seconds);
+  WriteProgress();
+  DeleteImage(G.assets.EndingPicture);
+  const bool known = character >= 1 && character <= 4;
+  G.assets.EndingPicture = known ? LoadImage(kEndingPictureOf[character]) : -1;
+  // Plisket's ending keeps whatever music is playing.
+  if (character >= kFerlin && character <= kDunva) PlayMusicFile("bgm/end.wav", kMusicLoop);
+}
+
+}  // namespace
+
+void EndingCastScene(int) {
+  AppState& app = G.app;
+  SceneState& s = G.scenes;
+  if (app.SceneReady == 0) SetUpEnding();
+  SpawnPetal(1);
+  UpdatePetals();
+  const int picture = G.assets.EndingPicture;
+  switch (app.scenePhase) {
+    case kFadeIn:
+      DrawImage(0, 0, picture, false);
+      if (s.fadeA > 3) {
+        FadeBox(s.fadeA);
+        s.fadeA -= 3;
+      } else {
+        app.scenePhase = kResults;
+      }
+      break;
+    case kResults: {
+      DrawImage(0, 0, picture, false);
+      DrawImageRect(240, 30, 347, 278, 321, 66, Pic("gsx/etc1.png"), true, false);
+      const RunClockTime& t = G.play.RunClock;
+      DrawTime(kLightDigits, kRunLayout, 50, t.hours, t.minutes, t.seconds);
+      DrawBestTimes();
+      s.resultFrames += 1;
+      if (s.resultFrames > kResultsHold && ActionHeld(kActionDecide)) app.scenePhase = kFadeOut;
+      break;
+    }
+    default:
+      DrawImage(0, 0, picture, false);
+      FadeBox(s.fadeB);
+      s.fadeB += 2;
+      if (s.fadeB > 254) EnterScene(Scene::StaffRoll);
+      break;
+  }
+}

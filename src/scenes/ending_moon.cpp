@@ -1,0 +1,305 @@
+// Scene 20: the heroine's ending. She comes home under the moon, the room
+// turns into the ending picture, and the two talk through 21 dialogue lines.
+#include "app/game_state.h"
+#include "app/input.h"
+#include "app/scene_table.h"
+#include "assets/assets.h"
+#include "assets/music.h"
+#include "platform/platform.h"
+#include "play/petals.h"
+#include "scenes/story_draw.h"
+#include "scenes/story_scenes.h"
+
+namespace {
+
+enum Phase : int { kFadeIn = 1, kArrival, kCrossFade, kFirstTalk, kToCloseUp, kConversation, kFadeOut };
+enum TalkState : int { kIdle = 0, kFadingOut = 1, kFadingIn = 2 };
+
+constexpr int kLastTalkLine = 20;
+constexpr int kSitX = 260;
+
+struct WalkFrame {
+  int lastCounter;  // the frame holds up to this walkCounter
+  int sx;
+  int dy;
+};
+constexpr WalkFrame kWalk[] = {{4, 0, 0},   {8, 30, 2},   {12, 60, 4},  {16, 90, 2},
+                               {20, 120, 0}, {24, 150, 2}, {28, 180, 4}, {33, 210, 2}};
+
+struct SitFrame {
+  int lastCounter;
+  int sx;
+};
+constexpr SitFrame kSit[] = {{5, 240}, {11, 320}, {17, 400}, {23, 480}, {29, 560}, {1 << 30, 640}};
+
+int Sheet() { return G.assets.PlayerSheet; }
+void Sprite(int x, int y, int sx, int sy, int w, int h) {
+  DrawImageRect(x, y, sx, sy, w, h, Sheet(), true, false);
+}
+
+// The one line of the dialogue picture at MenuCursor, as the strip's state shows it.
+void DrawDialogueStrip() {
+  SceneState& s = G.scenes;
+  int& line = G.app.MenuCursor;
+  if (line < 0) line = 0;
+  if (line > kLastTalkLine) line = kLastTalkLine;
+  auto draw = [&] { DrawImageRect(20, 530, 0, 60 * line, 800, 60, Pic("gsx/end_talk.png"), true, false); };
+  switch (s.talkState) {
+    case kIdle:
+      draw();
+      s.talkAlpha = 255;
+      break;
+    case kFadingOut: {
+      SetBlendMode(kBlendAlpha, s.talkAlpha);
+      draw();
+      SetBlendMode(kBlendNone, 0);
+      const int before = s.talkAlpha;
+      s.talkAlpha -= 20;
+      if (before < 40) {
+        line += 1;
+        s.talkAlpha = 0;
+        s.talkState = kFadingIn;
+      }
+      break;
+    }
+    default:
+      SetBlendMode(kBlendAlpha, s.talkAlpha);
+      draw();
+      SetBlendMode(kBlendNone, 0);
+      // 0, 20, ..., 240: thirteen frames.
+      if (s.talkAlpha > 235) {
+        s.talkState = kIdle;
+      } else {
+        s.talkAlpha += 20;
+      }
+      break;
+  }
+}
+
+void NextLine() {
+  if (G.scenes.talkState == kIdle) G.scenes.talkState = kFadingOut;
+}
+
+void SittingFigure() {
+  Sprite(450, 375, 559, 458, 31, 49);
+  Sprite(420, 400, 607, 478, 43, 21);
+}
+
+void RoomWithFigure() {
+  DrawImage(0, 0, Pic("gsx/room2.png"), true);
+  SittingFigure();
+}
+
+void StepFade(int& fade, int by) {
+  if (by < 0 && fade > 0) fade += by;
+  if (by > 0 && fade < 255) fade += by;
+}
+
+// The heroine's picture in the close-up by her counter (fadeA) and variant (fadeB).
+int HeroineFrame() {
+  const int c = G.scenes.fadeA;
+  const bool wide = G.scenes.fadeB == 2;
+  if ((c >= 10 && c <= 19) || (c >= 30 && c <= 39)) return wide ? 360 : 120;
+  if (c >= 20 && c <= 29) return wide ? 480 : 240;
+  return 0;
+}
+
+int PartnerFrame() {
+  const int c = G.scenes.figureCounter;
+  const int v = G.scenes.figureVariant;
+  if (v == 3) {
+    if ((c >= 10 && c <= 19) || (c >= 40 && c <= 49)) return 285;
+    if (c >= 20 && c <= 39) return 342;
+    return 0;
+  }
+  if ((c >= 10 && c <= 19) || (c >= 30 && c <= 39)) return v == 2 ? 171 : 57;
+  if (c >= 20 && c <= 29) return v == 2 ? 228 : 114;
+  return 0;
+}
+
+void CloseUpFigures(int heroineSx, int partnerSx) {
+  Sprite(280, 418, heroineSx, 340, 120, 108);
+  Sprite(490, 383, partnerSx, 448, 57, 108);
+  Sprite(410, 453, 419, 509, 93, 46);
+}
+
+void CloseUp(int heroineSx, int partnerSx) {
+  DrawImage(0, -22, Pic("gsx/room.png"), true);
+  CloseUpFigures(heroineSx, partnerSx);
+  DrawImageRect(450, 150, 0, 0, 435, 610, Pic("gsx/hostri1.png"), true, false);
+  DrawImageRect(-130, 150, 0, 0, 600, 800, Pic("gsx/quenla1.png"), true, false);
+  Letterbox();
+}
+
+void SetUpEnding() {
+  AppState& app = G.app;
+  SceneState& s = G.scenes;
+  PlayState& play = G.play;
+  app.SceneReady = 1;
+  s.animCounter = 0;
+  app.scenePhase = kFadeIn;
+  play.CameraX = 0;
+  play.CameraY = 0;
+  play.PlayerState.x = -100;
+  play.PlayerState.y = 390;
+  s.fadeA = 255;
+  play.sceneTimer = 0;
+  // The petals fall over one screen.
+  G.stage.StageType = 1;
+  app.MenuCursor = 0;
+  s.talkState = kIdle;
+  s.talkAlpha = 0;
+  DeleteImage(G.assets.BackdropMoon);
+  G.assets.BackdropMoon = LoadImage("bsx/moon.png");
+}
+
+void Arrival() {
+  SceneState& s = G.scenes;
+  PlayerRecord& p = G.play.PlayerState;
+  RoomWithFigure();
+  if (p.x < kSitX) {
+    const WalkFrame* f = &kWalk[0];
+    while (f->lastCounter < s.walkCounter && f != &kWalk[7]) ++f;
+    Sprite(p.x, p.y + f->dy, f->sx, 50, 30, 50);
+    p.x += 3;
+    s.walkCounter += 1;
+    if (s.walkCounter == 34) s.walkCounter = 1;
+    if (p.x >= kSitX) PlaySe(kSoundEndingArrival);
+  } else {
+    const SitFrame* f = &kSit[0];
+    while (f->lastCounter < s.animCounter) ++f;
+    Sprite(p.x - 45, p.y - 15, f->sx, 260, 80, 80);
+    if (s.animCounter < 32) p.x += 2;
+    s.animCounter += 1;
+  }
+}
+
+}  // namespace
+
+void EndingMoonScene(int) {
+  AppState& app = G.app;
+  SceneState& s = G.scenes;
+  int16_t& timer = G.play.sceneTimer;
+  if (app.SceneReady == 0) SetUpEnding();
+  DrawImage(400, 30, G.assets.BackdropMoon, true);
+  SpawnPetal(1);
+  UpdatePetals();
+
+  // Presses count once; only the two talking phases act on them.
+  bool pressed = false;
+  if (!ActionHeld(kActionDecide)) {
+    G.input.KeyLatch = 0;
+  } else if (!G.input.KeyLatch) {
+    G.input.KeyLatch = 1;
+    pressed = true;
+  }
+
+  switch (app.scenePhase) {
+    case kFadeIn:
+      RoomWithFigure();
+      timer += 1;
+      if (s.fadeA > 0) {
+        FadeBox(s.fadeA);
+        s.fadeA -= 3;
+      }
+      if (timer > 150) {
+        app.scenePhase = kArrival;
+        s.walkCounter = 1;
+        timer = 0;
+        s.animCounter = 0;
+      }
+      break;
+    case kArrival:
+      Arrival();
+      timer += 1;
+      if (timer > 300) {
+        app.scenePhase = kCrossFade;
+        s.fadeA = 255;
+        s.fadeB = 0;
+        timer = 0;
+      }
+      break;
+    case kCrossFade:
+      DrawFaded(0, 0, Pic("gsx/room.png"), s.fadeA);
+      DrawFaded(0, 0, Pic("gsx/room2.png"), s.fadeA);
+      DrawFaded(0, 0, Pic("gsx/room.png"), s.fadeB);
+      DrawFaded(0, 0, Pic("gsx/ending.png"), s.fadeB);
+      Letterbox();
+      StepFade(s.fadeA, -3);
+      StepFade(s.fadeB, 3);
+      timer += 1;
+      if (timer > 120) {
+        app.scenePhase = kFirstTalk;
+        timer = 0;
+        s.fadeA = 255;
+        s.fadeB = 0;
+        s.figureCounter = 0;
+        s.figureVariant = 0;
+        s.talkState = kFadingIn;
+        PlayMusicFile("bgm/end.wav", kMusicLoop);
+      }
+      break;
+    case kFirstTalk:
+      DrawImage(0, 0, Pic("gsx/room.png"), true);
+      DrawImage(0, 0, Pic("gsx/ending.png"), true);
+      Letterbox();
+      DrawDialogueStrip();
+      if (!pressed) break;
+      if (app.MenuCursor != 1) {
+        NextLine();
+      } else {
+        app.scenePhase = kToCloseUp;
+        if (s.talkState == kIdle) {
+          s.talkState = kFadingIn;
+          s.talkAlpha = 0;
+        }
+      }
+      break;
+    case kToCloseUp:
+      DrawFaded(0, 0, Pic("gsx/room.png"), s.fadeA);
+      DrawFaded(0, 0, Pic("gsx/ending.png"), s.fadeA);
+      SetBlendMode(kBlendAlpha, s.fadeB);
+      DrawImage(0, -22, Pic("gsx/room.png"), true);
+      CloseUpFigures(0, 0);
+      SetBlendMode(kBlendNone, 0);
+      Letterbox();
+      StepFade(s.fadeA, -3);
+      StepFade(s.fadeB, 3);
+      timer += 1;
+      if (timer > 120) {
+        app.scenePhase = kConversation;
+        app.MenuCursor += 1;
+        s.fadeA = 0;
+        s.fadeB = 0;
+        s.figureCounter = 0;
+        s.figureVariant = 0;
+        timer = 0;
+      }
+      break;
+    case kConversation:
+      CloseUp(HeroineFrame(), PartnerFrame());
+      if (++s.fadeA > 100) {
+        s.fadeA = 0;
+        s.fadeB = (s.fadeB + 1) % 3;
+      }
+      if (++s.figureCounter > 70) {
+        s.figureCounter = 0;
+        s.figureVariant = (s.figureVariant + 1) % 4;
+      }
+      DrawDialogueStrip();
+      if (!pressed) break;
+      if (app.MenuCursor != kLastTalkLine) {
+        NextLine();
+      } else {
+        app.scenePhase = kFadeOut;
+        s.fadeB = 0;
+      }
+      break;
+    default:
+      CloseUp(0, 0);
+      FadeBox(s.fadeB);
+      s.fadeB += 2;
+      if (s.fadeB > 254) EnterScene(Scene::StaffRoll);
+      break;
+  }
+}

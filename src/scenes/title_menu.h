@@ -1,0 +1,17 @@
+// The way into the game: the maker logo (scene 0), the title music (scene 1)
+// and the title menu (scene 3) with its six entries and the start-stage choice.
+#pragma once
+
+// Frames of an unskipped maker logo, the set-up frame included.
+constexpr int kMakerLogoFrames = 426;
+// Frames a held left or right waits before it repeats every frame.
+constexpr int kRepeatDelay = 20;
+
+void MakerLogoScene(int padBits);
+void TitleMusicScene(int padBits);
+void TitleScene(int padBits);
+
+// Starts a run of the main game at `stage` with `character` and `lives`, as the
+// title's entries do: the character's sheet and the world's pictures are
+// loaded and the music stopped. The caller chooses the next scene.
+void BeginMainRun(int stage, int character, int lives);
