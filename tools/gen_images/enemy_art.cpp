@@ -578,6 +578,45 @@ void Flyers(Sheet& s) {
   }
 }
 
+// ---- Statue: a winged stone guardian on a plinth ----------------------------------
+
+// 95 x 80 in a place of its own; the figure's middle is at x 47, where the
+// game measures which way it should face, and the plinth ends at row 69 so
+// that the statue stands on the ground three cells below its own cell.
+void Statue(Sheet& s) {
+  Frame f = F(s, kStatueX, kStatueY, 95, 80);
+  const Rgb stone{172, 170, 160};
+  const Rgb shade = sk::Scale(stone, 0.72f);
+  const Rgb moss{96, 130, 70};
+  // Wings, spread behind the body.
+  Poly(f, {{44, 24}, {10, 6}, {15, 14}, {5, 17}, {15, 23}, {8, 29}, {20, 31}, {42, 38}}, shade);
+  Poly(f, {{52, 24}, {86, 6}, {81, 14}, {91, 17}, {81, 23}, {88, 29}, {76, 31}, {54, 38}}, shade);
+  for (int i = 0; i < 3; ++i) {
+    Line(f, {42.0f - i * 2, 26.0f + i * 3}, {14.0f + i * 2, 10.0f + i * 7}, sk::Scale(stone, 0.55f));
+    Line(f, {54.0f + i * 2, 26.0f + i * 3}, {82.0f - i * 2, 10.0f + i * 7}, sk::Scale(stone, 0.55f));
+  }
+  // The robed body and the head, looking right.
+  Poly(f, {{48, 19}, {57, 28}, {60, 54}, {36, 54}, {39, 28}}, stone);
+  Line(f, {44, 34}, {42, 53}, shade);
+  Line(f, {52, 34}, {54, 53}, shade);
+  Ellipse(f, 49, 13, 6, 6.5f, stone);
+  Dot(f, 52, 12.5f, shade);
+  // Hands resting on a sword held point down.
+  Capsule(f, {50, 54}, {50, 30}, 1.2f, 1.0f, sk::Scale(stone, 0.9f), Lit::Soft);
+  Capsule(f, {46, 30}, {54, 30}, 1.0f, 1.0f, shade);
+  Ellipse(f, 50, 28, 3, 2.4f, stone);
+  // The plinth.
+  Poly(f, {{31, 54}, {65, 54}, {67, 60}, {29, 60}}, stone, Lit::Soft);
+  Poly(f, {{27, 60}, {69, 60}, {69, 69}, {27, 69}}, shade, Lit::Soft);
+  Line(f, {29, 64}, {67, 64}, sk::Scale(stone, 0.55f));
+  // Weathering.
+  for (int i = 0; i < 7; ++i) Dot(f, 30.0f + i * 5.5f, 68.0f - (i % 3), moss);
+  Dot(f, 38, 50, moss);
+  Dot(f, 57, 46, moss);
+  Dot(f, 18, 26, moss);
+  sk::Outline(f);
+}
+
 // ---- Puff and coin -----------------------------------------------------------------------
 
 void Puffs(Sheet& s) {
@@ -635,6 +674,7 @@ Sheet EnemySheet() {
   Circler(s);
   Flyers(s);
   Turret(s);
+  Statue(s);
   Puffs(s);
   Coin(s);
   return s;
