@@ -326,25 +326,48 @@ void DrawKnight(Frame& f, float cx, const KnightPose& p) {
 }
 
 // The knight on its back: `hip` the centre of the hips, `axis` the angle
-// from the hips to the head; `spread` pulls the pieces apart as it breaks.
+// from the hips to the head; its front faces the side to the left of the
+// axis (up when the head points left). One knee is bent up, the sword arm
+// is flung out and the sword lies beside it; `spread` pulls the pieces apart
+// as it breaks.
 void LyingKnight(Frame& f, V2 hip, float axis, int spread, bool broken) {
   V2 u = Dir(axis), n{-u.y, u.x};
+  auto at = [&](float a, float b) { return Add(hip, Add(Mul(u, a), Mul(n, b))); };
   float gap = broken ? spread * 2.0f : 0.0f;
-  Rgb dark = sk::Scale(kArmour, 0.75f);
-  V2 feet = Add(hip, Mul(u, -19 - gap));
-  Capsule(f, Add(hip, Mul(n, 2.5f)), Add(feet, Mul(n, 3.0f)), 3, 2.6f, dark);
-  Capsule(f, Add(hip, Mul(n, -2.5f)), Add(feet, Mul(n, -2.0f)), 3, 2.6f, kArmour);
-  V2 chest = Add(hip, Mul(u, 14));
+  Rgb dark = sk::Scale(kArmour, 0.72f);
+  Rgb boot{90, 70, 60};
+  // The sword, dropped on the ground beyond the head.
+  V2 grip = at(28 + gap, -4), tip = at(47 + gap, -6);
+  Capsule(f, grip, tip, 1.3f, 0.6f, Rgb{225, 235, 245}, Lit::Soft);
+  Capsule(f, at(28 + gap, -1.5f), at(28 + gap, -6.5f), 0.9f, 0.9f, kRobeTrim);
+  // Legs: the far one straight, the near one with its knee up; boots.
+  V2 footA = at(-18 - gap, -1.5f), kneeB = at(-8 - gap, 10), footB = at(-16 - gap, 2.5f);
+  Capsule(f, at(-1, -2.5f), footA, 3, 2.6f, dark);
+  Ellipse(f, footA.x, footA.y, 2.6f, 2.6f, boot);
+  Capsule(f, at(-1, 2), kneeB, 3.2f, 2.8f, kArmour);
+  Capsule(f, kneeB, footB, 2.8f, 2.5f, kArmour);
+  Ellipse(f, footB.x, footB.y, 2.7f, 2.7f, boot);
+  // Body, belt and breastplate.
+  V2 chest = at(13, 0);
   Capsule(f, hip, chest, 6.5f, 7.0f, kArmour);
-  Capsule(f, Add(hip, Mul(n, -6)), Add(hip, Mul(n, 6)), 2.0f, 2.0f, Rgb{120, 80, 50});
-  V2 head = Add(chest, Mul(u, 7 + gap));
-  Poly(f, {Add(head, Mul(u, 4)), Add(head, Add(Mul(u, 10), Mul(n, 3))), Add(head, Add(Mul(u, 6), Mul(n, 7)))},
-       kPlume);
-  Ellipse(f, head.x, head.y, 6.5f, 6.5f, kArmour);
-  Line(f, Add(head, Mul(n, -5)), Add(head, Add(Mul(n, -5), Mul(u, 2))), Rgb{40, 40, 60});
-  V2 shield = Add(Add(hip, Mul(u, 8)), Mul(n, -(8 + gap)));
-  Ellipse(f, shield.x, shield.y, 5, 4, Rgb{70, 90, 170});
-  Ellipse(f, shield.x, shield.y, 2, 1.6f, kRobeTrim, Lit::Soft);
+  Capsule(f, at(0, -6), at(0, 6), 1.8f, 1.8f, Rgb{120, 80, 50});
+  Line(f, at(5, 3.5f), at(11, 4.5f), sk::Scale(kArmour, 1.15f));
+  // The shield under the far arm.
+  V2 shield = at(8, -7 - gap);
+  Ellipse(f, shield.x, shield.y, 4.5f, 4.5f, Rgb{70, 90, 170});
+  Ellipse(f, shield.x, shield.y, 1.8f, 1.8f, kRobeTrim, Lit::Soft);
+  // The sword arm flung up, limp.
+  Capsule(f, at(12, 4), at(9, 12), 2.4f, 2.0f, kArmour);
+  V2 hand = at(8.5f, 13);
+  Ellipse(f, hand.x, hand.y, 2.2f, 2.2f, dark);
+  // Helmet with its visor slit facing up and a tall red plume behind it.
+  V2 head = at(21 + gap, 0);
+  Poly(f, {at(22 + gap, 3), at(30 + gap, 8), at(29 + gap, 2), at(34 + gap, -1), at(26 + gap, -4)}, kPlume);
+  Ellipse(f, head.x, head.y, 6, 6, kArmour);
+  Poly(f, {at(18 + gap, 4.5f), at(24 + gap, 4.5f), at(24 + gap, 2.8f), at(18 + gap, 2.8f)}, Rgb{40, 40, 60},
+       Lit::Flat);
+  V2 eye = at(21 + gap, 3.7f);
+  Dot(f, eye.x, eye.y, Rgb{255, 80, 60});
 }
 
 void Knight(Sheet& s) {
