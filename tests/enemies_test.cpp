@@ -168,6 +168,73 @@ TEST_F(Enemies, MonsterRidesAVerticalPlatform) {
   EXPECT_EQ(monster.y, 181);  // leg 1 sinks
 }
 
+// Flyers cross between walls and the world's edges at 2 px (4 px fast).
+TEST_F(Enemies, FlyersTurnAtWallsAndTheWorldsEdges) {
+  struct Case {
+    int type;
+    int kind;
+    int wallX;  // a block in the flyers' row, or 0
+    int minX, maxX;
+  };
+  const Case cases[] = {{1, 4, 0, 0, 780}, {1, 24, 0, 0, 780}, {2, 4, 0, 0, 1580},
+                        {1, 3, 200, 220, 780}, {1, 23, 500, 0, 480}};
+  for (const Case& c : cases) {
+    NewStage(c.type, 700, 500);
+    if (c.wallX) Place(30, c.wallX, 100);
+    const EnemySlot& flyer = Add(c.kind, 15, 5);  // at x 300
+    const int speed = c.kind >= 23 ? 4 : 2;
+    int minX = flyer.x, maxX = flyer.x;
+    for (int f = 0; f < 2000; ++f) {
+      const int x = flyer.x;
+      Run(1);
+      ASSERT_LE(std::abs(flyer.x - x), speed);
+      minX = std::min(minX, flyer.x);
+      maxX = std::max(maxX, flyer.x);
+    }
+    EXPECT_EQ(minX, c.minX) << c.kind << " type " << c.type;
+    EXPECT_EQ(maxX, c.maxX) << c.kind << " type " << c.type;
+  }
+}
+
+// Wizards and turrets look for the player every 150 frames and, when the
+// player is within reach, cast or fire, then watch again.
+TEST_F(Enemies, CastersWatchThenCastWhenThePlayerIsNear) {
+  struct Case {
+    const char* name;
+    int kind;
+    int px, py;
+    bool casts;
+    int castFrames;    // frames in mode 2 before it watches again
+    int16_t stateAfter;  // the dark wizard vanishes instead
+  };
+  // Each caster at world (200, 200); the player's middle must be within
+  // -385..415 of it (wizards) or -285..315 on both axes (turrets).
+  const Case cases[] = {
+      {"wizard, player far below", 6, 500, 500, true, 130, 1},
+      {"wizard, player beyond reach", 6, 601, 200, false, 0, 1},
+      {"dark wizard", 26, 300, 200, true, 150, 3},
+      {"turret", 14, 300, 300, true, 31, 1},
+      {"turret, player far below", 14, 300, 501, false, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewStage(1, c.px, c.py);
+    EnemySlot& e = Add(c.kind, 10, 10);
+    e.timer = 149;
+    Run(1);
+    ASSERT_EQ(e.mode, c.casts ? 2 : 1);
+    EXPECT_EQ(e.timer, 0);
+    if (!c.casts) continue;
+    int frames = 0;
+    while (e.mode == 2 && e.state == 1 && frames < 500) {
+      Run(1);
+      ++frames;
+    }
+    EXPECT_EQ(frames, c.castFrames);
+    EXPECT_EQ(e.state, c.stateAfter);
+  }
+}
+
 // A drip hangs for 100 frames, falls faster every second frame up to 6 px,
 // shatters on the floor and forms again at home; it is harmless while the
 // drop is forming (timer 0..80).
