@@ -235,6 +235,27 @@ TEST_F(Enemies, CastersWatchThenCastWhenThePlayerIsNear) {
   }
 }
 
+// A defeated wizard's body sinks and fades while its spirit rises out of it
+// and fades after it; the entry is freed when the spirit has faded.
+TEST_F(Enemies, DefeatedWizardSpiritRisesAndFades) {
+  EnemySlot& wizard = Add(6, 10, 10);
+  KnockOutEnemy(wizard);
+  Run(1);
+  EXPECT_EQ(wizard.step, 200);
+  EXPECT_EQ(wizard.aux, 185);
+  int frames = 1;
+  while (wizard.state == 2 && frames < 500) {
+    Run(1);
+    ++frames;
+    if (frames == 114) {
+      EXPECT_LT(wizard.aux, 185 - 40);
+      EXPECT_GT(wizard.y, 200 + 30);
+      EXPECT_EQ(wizard.alpha, 3);
+    }
+  }
+  EXPECT_EQ(frames, 115);
+}
+
 // A drip hangs for 100 frames, falls faster every second frame up to 6 px,
 // shatters on the floor and forms again at home; it is harmless while the
 // drop is forming (timer 0..80).
@@ -589,6 +610,12 @@ TEST_F(Enemies, PicturesTakeTheirRectanglesAndPlaces) {
          e.timer = 80;
        },
        178, 190, {149, 90}},
+      {"wizard's spirit from its first frame", 6,
+       [](EnemySlot& e) {
+         e.state = 2;
+         e.anim = 0;
+       },
+       195, 175, {240, 60}},
       {"monster smash", 8,
        [](EnemySlot& e) {
          e.mode = 2;
