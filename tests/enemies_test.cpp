@@ -114,6 +114,24 @@ TEST_F(Enemies, SlimeInTheAirFallsAtMostSevenPixelsAFrameAndLands) {
   EXPECT_EQ(slime.fallSpeed, 0);
 }
 
+// A knight has no limit on its fall speed and a slime is never freed below
+// the stage: falling for ever they keep going down without wrapping around.
+TEST_F(Enemies, EnemiesFallingForeverNeverWrapAround) {
+  const EnemySlot& knight = Add(12, 10, 0);
+  const EnemySlot& slime = Add(2, 20, 0);
+  int knightY = knight.y, slimeY = slime.y;
+  for (int f = 0; f < 70000; ++f) {
+    Run(1);
+    ASSERT_GE(knight.y, knightY) << f;
+    ASSERT_GE(slime.y, slimeY) << f;
+    ASSERT_GE(knight.fallSpeed, 0) << f;
+    knightY = knight.y;
+    slimeY = slime.y;
+  }
+  EXPECT_GT(knightY, 1000000);
+  EXPECT_GT(slimeY, 400000);
+}
+
 // A monster walks off its block and falls; it is freed once below y 1500.
 TEST_F(Enemies, MonsterWalksOffALedgeAndIsFreedBelow1500) {
   NewStage(3, 700, 0);
