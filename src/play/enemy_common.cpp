@@ -49,12 +49,11 @@ void FallBy(EnemySlot& e, int speed) {
   e.y = e.y > kFarBelow - speed ? kFarBelow : e.y + speed;
 }
 
-bool LandWalker(EnemySlot& e) {
-  const int found = ProbeEach(e, 5, 15, 25, 35, [&e](int i) {
+void LandWalker(EnemySlot& e) {
+  ProbeEach(e, 5, 15, 25, 35, [&e](int i) {
     e.mode = 1;
     e.fallSpeed = 0;
     e.step = 0;
     e.y = G.stage.StageObjects[i].y - 20;
   });
-  return found > 0;
 }

@@ -126,4 +126,4 @@ void FadeBy(EnemyView& v, int n);
 void FallBy(EnemySlot& e, int speed);
 // Landing of a walker in the air: every object the probe (x + 5, x + 15) x
 // (y + 25, y + 35) finds sets it on that object's top.
-bool LandWalker(EnemySlot& e);
+void LandWalker(EnemySlot& e);
