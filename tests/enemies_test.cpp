@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "play/shots.h"
 #include "play_fixture.h"
+#include "stage/stage_format.h"
 #include "stage/stage_hooks.h"
 
 namespace {
@@ -37,7 +38,7 @@ class Enemies : public PlayTest {
   }
   // A row of 20 x 20 blocks from x0 to x1 (inclusive) at y.
   void Floor(int x0, int x1, int y) {
-    for (int x = x0; x <= x1; x += 20) Place(30, x, y);
+    for (int x = x0; x <= x1; x += 20) Place(kBlock20x20.first, x, y);
   }
   static void Run(int frames) {
     for (int i = 0; i < frames; ++i) UpdateEnemies();
@@ -81,7 +82,7 @@ TEST_F(Enemies, SlimeTurnsAtLedgesAndWalls) {
     SCOPED_TRACE(c.name);
     NewStage(1, 700, 0);
     Floor(100, c.floorEnd, 200);
-    if (c.wallX) Place(30, c.wallX, 180);
+    if (c.wallX) Place(kBlock20x20.first, c.wallX, 180);
     const EnemySlot& slime = Add(1, 6, 9);
     int minX = slime.x, maxX = slime.x, turns = 0, facing = slime.facing;
     for (int f = 0; f < 400; ++f) {
@@ -100,7 +101,7 @@ TEST_F(Enemies, SlimeTurnsAtLedgesAndWalls) {
 }
 
 TEST_F(Enemies, SlimeInTheAirFallsAtMostSevenPixelsAFrameAndLands) {
-  Place(30, 120, 200);
+  Place(kBlock20x20.first, 120, 200);
   const EnemySlot& slime = Add(2, 6, 2);
   int fastest = 0;
   for (int f = 0; f < 60; ++f) {
@@ -135,7 +136,7 @@ TEST_F(Enemies, EnemiesFallingForeverNeverWrapAround) {
 // A monster walks off its block and falls; it is freed once below y 1500.
 TEST_F(Enemies, MonsterWalksOffALedgeAndIsFreedBelow1500) {
   NewStage(3, 700, 0);
-  Place(30, 100, 200);
+  Place(kBlock20x20.first, 100, 200);
   const EnemySlot& monster = Add(8, 5, 9);
   int walkedOffAt = -1, lastY = 0, frames = 0;
   while (monster.state != 0 && frames < 1000) {
@@ -154,7 +155,7 @@ TEST_F(Enemies, MonsterWalksOffALedgeAndIsFreedBelow1500) {
 // frame of the smash, and the monster walks on through the gap.
 TEST_F(Enemies, MonsterSmashesACode26BlockAndWalksThrough) {
   Floor(100, 400, 200);
-  Place(26, 200, 180);
+  Place(kCodeMonsterBlock, 200, 180);
   const int block = G.stage.StageObjectCount - 1;
   const EnemySlot& monster = Add(8, 5, 9);
   int frame = 0;
@@ -176,7 +177,7 @@ TEST_F(Enemies, MonsterSmashesACode26BlockAndWalksThrough) {
 }
 
 TEST_F(Enemies, MonsterRidesAVerticalPlatform) {
-  Place(54, 100, 200);
+  Place(kVerticalPlatform.first, 100, 200);
   StageObject& platform = G.stage.StageObjects[G.stage.StageObjectCount - 1];
   const EnemySlot& monster = Add(7, 6, 9);  // 120, facing left
   Run(1);
@@ -198,7 +199,7 @@ TEST_F(Enemies, FlyersTurnAtWallsAndTheWorldsEdges) {
                         {1, 3, 200, 220, 780}, {1, 23, 500, 0, 480}};
   for (const Case& c : cases) {
     NewStage(c.type, 700, 500);
-    if (c.wallX) Place(30, c.wallX, 100);
+    if (c.wallX) Place(kBlock20x20.first, c.wallX, 100);
     const EnemySlot& flyer = Add(c.kind, 15, 5);  // at x 300
     const int speed = c.kind >= 23 ? 4 : 2;
     int minX = flyer.x, maxX = flyer.x;
@@ -278,7 +279,7 @@ TEST_F(Enemies, DefeatedWizardSpiritRisesAndFades) {
 // shatters on the floor and forms again at home; it is harmless while the
 // drop is forming (timer 0..80).
 TEST_F(Enemies, DripCycle) {
-  Place(30, 100, 300);
+  Place(kBlock20x20.first, 100, 300);
   const EnemySlot& drip = Add(15, 5, 5);
   Run(99);
   EXPECT_EQ(drip.mode, 1);
@@ -448,7 +449,7 @@ TEST_F(Enemies, DarkWizardCannotBeHitOrTouchedWhileVanished) {
 }
 
 TEST_F(Enemies, BonusKeyRaisesKeysAboveTheTotal) {
-  Place(98, 300, 300);
+  Place(kCodeKey, 300, 300);
   G.stage.KeyTotal = 1;
   P().keysTaken = 1;
   const EnemySlot& key = Add(50, 5, 5);

@@ -120,7 +120,7 @@ void TouchPlayer(int index) {
   if (p.x + 10 < sx + box.right && sx + box.left < p.x + 20 && p.y + 10 < sy + box.bottom &&
       sy + box.top < p.y + 51) {
     p.phase = PlayerPhase::Miss;
-    PlaySe("se/09.wav");
+    PlaySe(kSoundMiss);
     p.sequenceCounter = 0;
   }
 }

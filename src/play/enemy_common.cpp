@@ -3,6 +3,7 @@
 #include "assets/assets.h"
 #include "platform/platform.h"
 #include "play/enemy_kinds.h"
+#include "stage/stage_format.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ constexpr int kFarBelow = 1 << 24;
 
 int WorldRightEdge() {
   const int type = G.stage.StageType;
-  return type == 2 || type == 4 ? 1600 : 800;
+  return type == kStageHorizontal || type == kStageBothWays ? 1600 : 800;
 }
 
 void DrawEnemyPicture(const EnemySlot& e, int srcX, int srcY, int w, int h, int x, int y) {

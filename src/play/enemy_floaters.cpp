@@ -10,6 +10,7 @@
 #include "play/effects.h"
 #include "play/enemies.h"
 #include "play/enemy_kinds.h"
+#include "stage/stage_format.h"
 #include "play/circler_headings.h"
 
 namespace {
@@ -214,7 +215,7 @@ void DrawDrip(const EnemyView& v) {
   if (tinted) SetDrawBright(255, 255, 255);
 }
 
-int DripFloor() { return G.stage.StageType >= 3 ? 1240 : 640; }
+int DripFloor() { return G.stage.StageType >= kStageVertical ? 1240 : 640; }
 
 void DripFall(EnemySlot& e) {
   FallBy(e, e.fallSpeed);
@@ -305,6 +306,6 @@ void RunBonusKey(EnemyView& v) {
   if (v.px + 5 < v.sx + 20 && v.sx < v.px + 25 && v.py + 15 < v.sy + 20 && v.sy < v.py + 51) {
     ++G.play.PlayerState.keysTaken;
     e.state = EnemyState::Free;
-    PlaySe("se/05.wav");
+    PlaySe(kSoundCollect);
   }
 }

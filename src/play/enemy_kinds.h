@@ -6,6 +6,7 @@
 
 #include "app/game_state.h"
 #include "play/play_state.h"
+#include "stage/stage_format.h"
 
 // One enemy as this frame sees it. Horizontal distances to the player are
 // compared on screen: px15 against rel, the enemy's screen x.
@@ -56,7 +57,7 @@ enum : int {
   DarkWizardRight = 26,
   GreatKnightLeft = 27,
   GreatKnightRight = 28,
-  BonusKey = 50,
+  BonusKey = kCodeEnemyKey - kEnemyKindBase,
 };
 }  // namespace EnemyKind
 

@@ -5,12 +5,12 @@
 #include "play/effects.h"
 #include "play/enemies.h"
 #include "play/enemy_kinds.h"
+#include "stage/stage_format.h"
 
 namespace {
 
 constexpr int kStepLength = 20;   // walkers and flyers decide once per 20-pixel step
 constexpr int kWalkerMaxFall = 7;
-constexpr int kCodeSmashable = 26;  // the block monsters break
 constexpr int kMonsterLostY = 1500;  // a monster that falls past this is gone
 
 // One frame of falling for a walker: faster up to 7 px, then landing.
@@ -145,7 +145,7 @@ void MonsterLookAhead(EnemySlot& e) {
   const ProbeSpan side = SideProbe(e);
   bool wall = false;
   ProbeEach(e, side.a1, side.a2, 5, 15, [&](int i) {
-    if (G.stage.StageObjects[i].code == kCodeSmashable) {
+    if (G.stage.StageObjects[i].code == kCodeMonsterBlock) {
       e.mode = 2;
       e.anim = 0;
       e.smashTarget = static_cast<int16_t>(i);
@@ -161,7 +161,7 @@ void MonsterLookAhead(EnemySlot& e) {
   }
 }
 
-bool OnVerticalPlatform(const EnemySlot& e) { return e.groundCode >= 54 && e.groundCode <= 56; }
+bool OnVerticalPlatform(const EnemySlot& e) { return kVerticalPlatform.Has(e.groundCode); }
 
 void MonsterWalk(EnemyView& v) {
   EnemySlot& e = v.e;
