@@ -15,7 +15,6 @@
 #include "play/shots.h"
 #include "play_fixture.h"
 #include "stage/stage_format.h"
-#include "stage/stage_hooks.h"
 
 namespace {
 

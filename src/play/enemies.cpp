@@ -4,7 +4,6 @@
 #include "assets/assets.h"
 #include "platform/platform.h"
 #include "play/enemy_kinds.h"
-#include "stage/stage_hooks.h"
 
 const EnemyBox kEnemyContactBoxes[kEnemyBoxKinds] = {
     {0, 0, 0, 0},                                  // 0
