@@ -100,7 +100,7 @@ constexpr Strip kReads[] = {
     {kEnemies, 180, 130, 50, 50, 3, 50, "monster smash"},
     {kEnemies, 330, 150, 30, 30, 3, 30, "monster defeated"},
     {kEnemies, 0, 180, 80, 60, 5, 80, "knight defeated"},
-    {kEnemies, 0, 210, 95, 80, 1, 0, "statue"},
+    {kEnemies, kStatueX, kStatueY, 95, 80, 1, 0, "statue"},
     {kEnemies, 0, 240, 80, 60, 7, 80, "knight swing"},
     {kEnemies, 0, 300, 30, 60, 8, 30, "knight guard and charge"},
     {kEnemies, 0, 360, 30, 30, 10, 30, "circler"},
@@ -198,6 +198,35 @@ TEST(SpriteSheetLayout, GeneratedPicturesHaveTheLayoutSizeAndDrawEveryRectangle)
     }
   }
   if (checked == 0) GTEST_SKIP() << "the pictures have not been generated";
+}
+
+// Where two rectangles the game reads from the enemy sheet overlap, the
+// shared pixels are clear, so that neither picture shows a piece of the other.
+TEST(SpriteSheetLayout, EnemyPicturesDoNotShowPiecesOfEachOther) {
+  Picture pic;
+  if (!ReadPicture(std::string(TOVANIC_RUN_DIR) + "/content_tree/gsx/en.png", &pic))
+    GTEST_SKIP() << "the pictures have not been generated";
+  struct Rect {
+    int x, y, w, h;
+    const char* what;
+  };
+  std::vector<Rect> rects;
+  for (const Strip& r : kReads)
+    if (r.sheets & kEnemies)
+      for (int i = 0; i < r.count; ++i) rects.push_back({r.x + i * r.step, r.y, r.w, r.h, r.what});
+  int overlaps = 0;
+  for (size_t a = 0; a < rects.size(); ++a)
+    for (size_t b = a + 1; b < rects.size(); ++b) {
+      const Rect& p = rects[a];
+      const Rect& q = rects[b];
+      const int x0 = std::max(p.x, q.x), x1 = std::min(p.x + p.w, q.x + q.w);
+      const int y0 = std::max(p.y, q.y), y1 = std::min(p.y + p.h, q.y + q.h);
+      if (x0 >= x1 || y0 >= y1) continue;
+      ++overlaps;
+      EXPECT_EQ(OpaquePixels(pic, x0, y0, x1 - x0, y1 - y0), 0)
+          << p.what << " (" << p.x << ", " << p.y << ") and " << q.what << " (" << q.x << ", " << q.y << ")";
+    }
+  EXPECT_GE(overlaps, 1);  // the spirit's flash reaches into the monster's first smash picture
 }
 
 }  // namespace

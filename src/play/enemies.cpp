@@ -1,6 +1,9 @@
 #include "play/enemies.h"
 
 #include "app/game_state.h"
+#include "assets/assets.h"
+#include "platform/platform.h"
+#include "play/enemy_kinds.h"
 
 const EnemyBox kEnemyContactBoxes[kEnemyBoxKinds] = {
     {0, 0, 0, 0},                                  // 0
@@ -25,16 +28,121 @@ EnemyBox EnemyContactBox(int kind) {
   return kEnemyContactBoxes[kind];
 }
 
+namespace {
+
+using Behaviour = void (*)(EnemyView&);
+
+// The behaviour of each kind 0..50; kinds without one (0, 21, 22, 29..49 and
+// above 50) are neither drawn nor tested.
+constexpr int kBehaviourKinds = EnemyKind::BonusKey + 1;
+constexpr auto kBehaviours = [] {
+  struct Table {
+    Behaviour of[kBehaviourKinds] = {};
+  } t;
+  const struct {
+    int first, last;
+    Behaviour run;
+  } pairs[] = {
+      {1, 2, RunSlime},     {3, 4, RunFlyer},     {5, 6, RunWizard},       {7, 8, RunMonster},
+      {9, 10, RunChaser},   {11, 12, RunKnight},  {13, 14, RunTurret},     {15, 16, RunDrip},
+      {17, 18, RunStatue},  {19, 20, RunCircler}, {23, 24, RunFlyer},      {25, 26, RunWizard},
+      {27, 28, RunKnight},  {50, 50, RunBonusKey},
+  };
+  for (const auto& p : pairs)
+    for (int k = p.first; k <= p.last; ++k) t.of[k] = p.run;
+  return t;
+}();
+
+Behaviour BehaviourOf(int kind) {
+  return kind >= 0 && kind < kBehaviourKinds ? kBehaviours.of[kind] : nullptr;
+}
+
+// Kinds 5, 6, 25 and 26 start their watch at a random point and their
+// defeated spirit at full strength.
+bool IsWizardKind(int kind) {
+  return kind == EnemyKind::WizardLeft || kind == EnemyKind::WizardRight ||
+         kind == EnemyKind::DarkWizardLeft || kind == EnemyKind::DarkWizardRight;
+}
+
+bool IsDrip(int kind) { return kind == EnemyKind::DripLeft || kind == EnemyKind::DripRight; }
+
+}  // namespace
+
+void CreateEnemy(int kind, int cellX, int cellY) {
+  for (EnemySlot& e : G.play.enemies) {
+    if (e.state != EnemyState::Free) continue;
+    e = EnemySlot{};
+    e.kind = kind;
+    e.x = e.homeX = cellX * 20;
+    e.y = e.homeY = cellY * 20;
+    e.state = EnemyState::Alive;
+    e.facing = kind % 2 != 0 ? 1 : 0;
+    e.alpha = 255;
+    e.mode = 1;
+    if (IsWizardKind(kind)) {
+      e.timer = static_cast<int16_t>(RandInt(30));
+      e.probe = 255;
+    }
+    return;
+  }
+}
+
+void UpdateEnemies() {
+  PlayState& play = G.play;
+  const PlayerRecord& p = play.PlayerState;
+  const bool flashing = p.specialCooldown != 0 && G.save.EffectLevel < 2;
+  const bool running = !play.Paused && p.freezeTimer == 0;
+  for (int i = 0; i < kEnemySlots; ++i) {
+    EnemySlot& e = play.enemies[i];
+    if (e.state == EnemyState::Free) continue;
+    // Frozen enemies flash red; drips are not frozen by plisket and never flash.
+    if (flashing && p.freezeActive && !IsDrip(e.kind) && p.specialCooldown % 3 == 0)
+      SetDrawBright(255, 96, 96);
+    if (const Behaviour run = BehaviourOf(e.kind)) {
+      const int sx = e.x - play.CameraX, sy = e.y + play.CameraY;
+      EnemyView v{i,          e,       sx, sy, p.x, p.y, p.x + 15, sx, sy - p.y,
+                  running, running && !p.freezeActive};
+      run(v);
+    }
+    if (flashing) SetDrawBright(255, 255, 255);
+  }
+}
+
+void TouchPlayer(int index) {
+  if (index < 0 || index >= kEnemySlots) return;
+  PlayState& play = G.play;
+  PlayerRecord& p = play.PlayerState;
+  if (p.invincible || p.phase == PlayerPhase::Miss) return;
+  const EnemySlot& e = play.enemies[index];
+  const EnemyBox box = EnemyContactBox(e.kind);
+  const int sx = e.x - play.CameraX, sy = e.y + play.CameraY;
+  if (p.x + 10 < sx + box.right && sx + box.left < p.x + 20 && p.y + 10 < sy + box.bottom &&
+      sy + box.top < p.y + 51) {
+    p.phase = PlayerPhase::Miss;
+    PlaySe(kSoundMiss);
+    p.sequenceCounter = 0;
+  }
+}
+
+bool EnemyHittable(const EnemySlot& enemy) {
+  if (enemy.state != EnemyState::Alive || BehaviourOf(enemy.kind) == nullptr) return false;
+  const EnemyBox box = EnemyContactBox(enemy.kind);
+  return box.left < box.right && box.top < box.bottom;
+}
+
 bool KnockOutEnemy(EnemySlot& enemy) {
-  if (enemy.state != 1) return false;
-  enemy.state = 2;
+  if (enemy.state != EnemyState::Alive) return false;
+  enemy.state = EnemyState::Defeated;
   enemy.anim = 0;
   enemy.timer = 0;
   return true;
 }
 
-// Enemies do not act yet: none is created and the pass has nothing to run.
-void UpdateEnemies() {}
-void TouchPlayer(int) {}
-void CreateEnemy(int, int, int) {}
-void KnockOutEnemiesOnBlock(int, int, int, int) {}
+void KnockOutEnemiesOnBlock(int left, int top, int right, int bottom) {
+  const PlayState& play = G.play;
+  for (EnemySlot& e : G.play.enemies) {
+    if (e.state != EnemyState::Alive || e.kind >= EnemyKind::BonusKey) continue;
+    const int ex = e.x - play.CameraX, ey = e.y + play.CameraY;
+    if (left < ex + 18 && ex + 2 < right && top < ey + 38 && ey + 22 < bottom) KnockOutEnemy(e);
+  }
+}

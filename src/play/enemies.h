@@ -13,9 +13,15 @@ extern const EnemyBox kEnemyContactBoxes[kEnemyBoxKinds];
 // The contact box of the enemy's kind (an empty box for kinds without one).
 EnemyBox EnemyContactBox(int kind);
 
+// The enemy pass, once per play frame after the player's control: every
+// entry in use is drawn, acts and tests the player, in table order.
 void UpdateEnemies();
 // Tests the enemy's contact box against the player's body; a touch costs a life.
 void TouchPlayer(int index);
+// Whether shots and attacks can hit the enemy: alive, of a kind that acts,
+// with a contact box that has an inside (the statue's empty box is never hit,
+// a vanished dark wizard is not alive).
+bool EnemyHittable(const EnemySlot& enemy);
 // Switches a live enemy (state 1) to its defeated state; others are left as
 // they are. Returns whether it was knocked out.
 bool KnockOutEnemy(EnemySlot& enemy);

@@ -326,25 +326,48 @@ void DrawKnight(Frame& f, float cx, const KnightPose& p) {
 }
 
 // The knight on its back: `hip` the centre of the hips, `axis` the angle
-// from the hips to the head; `spread` pulls the pieces apart as it breaks.
+// from the hips to the head; its front faces the side to the left of the
+// axis (up when the head points left). One knee is bent up, the sword arm
+// is flung out and the sword lies beside it; `spread` pulls the pieces apart
+// as it breaks.
 void LyingKnight(Frame& f, V2 hip, float axis, int spread, bool broken) {
   V2 u = Dir(axis), n{-u.y, u.x};
+  auto at = [&](float a, float b) { return Add(hip, Add(Mul(u, a), Mul(n, b))); };
   float gap = broken ? spread * 2.0f : 0.0f;
-  Rgb dark = sk::Scale(kArmour, 0.75f);
-  V2 feet = Add(hip, Mul(u, -19 - gap));
-  Capsule(f, Add(hip, Mul(n, 2.5f)), Add(feet, Mul(n, 3.0f)), 3, 2.6f, dark);
-  Capsule(f, Add(hip, Mul(n, -2.5f)), Add(feet, Mul(n, -2.0f)), 3, 2.6f, kArmour);
-  V2 chest = Add(hip, Mul(u, 14));
+  Rgb dark = sk::Scale(kArmour, 0.72f);
+  Rgb boot{90, 70, 60};
+  // The sword, dropped on the ground beyond the head.
+  V2 grip = at(28 + gap, -4), tip = at(47 + gap, -6);
+  Capsule(f, grip, tip, 1.3f, 0.6f, Rgb{225, 235, 245}, Lit::Soft);
+  Capsule(f, at(28 + gap, -1.5f), at(28 + gap, -6.5f), 0.9f, 0.9f, kRobeTrim);
+  // Legs: the far one straight, the near one with its knee up; boots.
+  V2 footA = at(-18 - gap, -1.5f), kneeB = at(-8 - gap, 10), footB = at(-16 - gap, 2.5f);
+  Capsule(f, at(-1, -2.5f), footA, 3, 2.6f, dark);
+  Ellipse(f, footA.x, footA.y, 2.6f, 2.6f, boot);
+  Capsule(f, at(-1, 2), kneeB, 3.2f, 2.8f, kArmour);
+  Capsule(f, kneeB, footB, 2.8f, 2.5f, kArmour);
+  Ellipse(f, footB.x, footB.y, 2.7f, 2.7f, boot);
+  // Body, belt and breastplate.
+  V2 chest = at(13, 0);
   Capsule(f, hip, chest, 6.5f, 7.0f, kArmour);
-  Capsule(f, Add(hip, Mul(n, -6)), Add(hip, Mul(n, 6)), 2.0f, 2.0f, Rgb{120, 80, 50});
-  V2 head = Add(chest, Mul(u, 7 + gap));
-  Poly(f, {Add(head, Mul(u, 4)), Add(head, Add(Mul(u, 10), Mul(n, 3))), Add(head, Add(Mul(u, 6), Mul(n, 7)))},
-       kPlume);
-  Ellipse(f, head.x, head.y, 6.5f, 6.5f, kArmour);
-  Line(f, Add(head, Mul(n, -5)), Add(head, Add(Mul(n, -5), Mul(u, 2))), Rgb{40, 40, 60});
-  V2 shield = Add(Add(hip, Mul(u, 8)), Mul(n, -(8 + gap)));
-  Ellipse(f, shield.x, shield.y, 5, 4, Rgb{70, 90, 170});
-  Ellipse(f, shield.x, shield.y, 2, 1.6f, kRobeTrim, Lit::Soft);
+  Capsule(f, at(0, -6), at(0, 6), 1.8f, 1.8f, Rgb{120, 80, 50});
+  Line(f, at(5, 3.5f), at(11, 4.5f), sk::Scale(kArmour, 1.15f));
+  // The shield under the far arm.
+  V2 shield = at(8, -7 - gap);
+  Ellipse(f, shield.x, shield.y, 4.5f, 4.5f, Rgb{70, 90, 170});
+  Ellipse(f, shield.x, shield.y, 1.8f, 1.8f, kRobeTrim, Lit::Soft);
+  // The sword arm flung up, limp.
+  Capsule(f, at(12, 4), at(9, 12), 2.4f, 2.0f, kArmour);
+  V2 hand = at(8.5f, 13);
+  Ellipse(f, hand.x, hand.y, 2.2f, 2.2f, dark);
+  // Helmet with its visor slit facing up and a tall red plume behind it.
+  V2 head = at(21 + gap, 0);
+  Poly(f, {at(22 + gap, 3), at(30 + gap, 8), at(29 + gap, 2), at(34 + gap, -1), at(26 + gap, -4)}, kPlume);
+  Ellipse(f, head.x, head.y, 6, 6, kArmour);
+  Poly(f, {at(18 + gap, 4.5f), at(24 + gap, 4.5f), at(24 + gap, 2.8f), at(18 + gap, 2.8f)}, Rgb{40, 40, 60},
+       Lit::Flat);
+  V2 eye = at(21 + gap, 3.7f);
+  Dot(f, eye.x, eye.y, Rgb{255, 80, 60});
 }
 
 void Knight(Sheet& s) {
@@ -578,6 +601,45 @@ void Flyers(Sheet& s) {
   }
 }
 
+// ---- Statue: a winged stone guardian on a plinth ----------------------------------
+
+// 95 x 80 in a place of its own; the figure's middle is at x 47, where the
+// game measures which way it should face, and the plinth ends at row 69 so
+// that the statue stands on the ground three cells below its own cell.
+void Statue(Sheet& s) {
+  Frame f = F(s, kStatueX, kStatueY, 95, 80);
+  const Rgb stone{172, 170, 160};
+  const Rgb shade = sk::Scale(stone, 0.72f);
+  const Rgb moss{96, 130, 70};
+  // Wings, spread behind the body.
+  Poly(f, {{44, 24}, {10, 6}, {15, 14}, {5, 17}, {15, 23}, {8, 29}, {20, 31}, {42, 38}}, shade);
+  Poly(f, {{52, 24}, {86, 6}, {81, 14}, {91, 17}, {81, 23}, {88, 29}, {76, 31}, {54, 38}}, shade);
+  for (int i = 0; i < 3; ++i) {
+    Line(f, {42.0f - i * 2, 26.0f + i * 3}, {14.0f + i * 2, 10.0f + i * 7}, sk::Scale(stone, 0.55f));
+    Line(f, {54.0f + i * 2, 26.0f + i * 3}, {82.0f - i * 2, 10.0f + i * 7}, sk::Scale(stone, 0.55f));
+  }
+  // The robed body and the head, looking right.
+  Poly(f, {{48, 19}, {57, 28}, {60, 54}, {36, 54}, {39, 28}}, stone);
+  Line(f, {44, 34}, {42, 53}, shade);
+  Line(f, {52, 34}, {54, 53}, shade);
+  Ellipse(f, 49, 13, 6, 6.5f, stone);
+  Dot(f, 52, 12.5f, shade);
+  // Hands resting on a sword held point down.
+  Capsule(f, {50, 54}, {50, 30}, 1.2f, 1.0f, sk::Scale(stone, 0.9f), Lit::Soft);
+  Capsule(f, {46, 30}, {54, 30}, 1.0f, 1.0f, shade);
+  Ellipse(f, 50, 28, 3, 2.4f, stone);
+  // The plinth.
+  Poly(f, {{31, 54}, {65, 54}, {67, 60}, {29, 60}}, stone, Lit::Soft);
+  Poly(f, {{27, 60}, {69, 60}, {69, 69}, {27, 69}}, shade, Lit::Soft);
+  Line(f, {29, 64}, {67, 64}, sk::Scale(stone, 0.55f));
+  // Weathering.
+  for (int i = 0; i < 7; ++i) Dot(f, 30.0f + i * 5.5f, 68.0f - (i % 3), moss);
+  Dot(f, 38, 50, moss);
+  Dot(f, 57, 46, moss);
+  Dot(f, 18, 26, moss);
+  sk::Outline(f);
+}
+
 // ---- Puff and coin -----------------------------------------------------------------------
 
 void Puffs(Sheet& s) {
@@ -635,6 +697,7 @@ Sheet EnemySheet() {
   Circler(s);
   Flyers(s);
   Turret(s);
+  Statue(s);
   Puffs(s);
   Coin(s);
   return s;

@@ -7,6 +7,8 @@ namespace art_chars {
 constexpr int kSmallSheetW = 800, kSmallSheetH = 600;  // heroine, ferlin, hostri
 constexpr int kLargeSheetW = 800, kLargeSheetH = 608;  // dunva, plisket
 constexpr int kEnemySheetW = 640, kEnemySheetH = 480;  // enemies and the coin
+// The statue's own place in the enemy sheet (the game reads it from there).
+constexpr int kStatueX = 540, kStatueY = 300;
 constexpr int kExplosionW = 640, kExplosionH = 640;    // exp_01.png: 4 x 4 frames of 160
 constexpr int kSparkW = 800, kSparkH = 384;            // exp.png: 8 x 4 frames of 96
 constexpr int kStarSize[3] = {17, 25, 13};             // star.png, star2.png, star3.png

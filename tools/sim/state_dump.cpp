@@ -43,6 +43,28 @@ class JsonObject {
   std::string body_ = "{";
 };
 
+// Every enemy entry in use, in table order.
+std::string DumpEnemies() {
+  std::string out = "[";
+  for (int i = 0; i < kEnemySlots; ++i) {
+    const EnemySlot& e = G.play.enemies[i];
+    if (e.state == 0) continue;
+    JsonObject o;
+    o.Int("i", i);
+    o.Int("kind", e.kind);
+    o.Int("x", e.x);
+    o.Int("y", e.y);
+    o.Int("state", e.state);
+    o.Int("mode", e.mode);
+    o.Int("facing", e.facing);
+    o.Int("anim", e.anim);
+    o.Int("timer", e.timer);
+    if (out.size() > 1) out += ',';
+    out += o.Close();
+  }
+  return out + "]";
+}
+
 }  // namespace
 
 std::string DumpState(long frame) {
@@ -92,5 +114,6 @@ std::string DumpState(long frame) {
   player.Int("fallFrames", p.fallFrames);
   player.Int("invincibleTimer", p.invincibleTimer);
   o.Raw("player", player.Close());
+  o.Raw("enemies", DumpEnemies());
   return o.Close();
 }
