@@ -4,6 +4,7 @@
 #include "app/scene_table.h"
 #include "assets/assets.h"
 #include "platform/platform.h"
+#include "play/stage_setup.h"
 #include "stage/stage_format.h"
 #include "stage/stage_load.h"
 

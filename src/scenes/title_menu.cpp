@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "stage/stage_format.h"
 #include "play/effects.h"
+#include "play/stage_setup.h"
 #include "save/progress_file.h"
 #include "scenes/title_music.h"
 #include "stage/stage_load.h"
