@@ -88,7 +88,10 @@ void Burst(Sheet& s, int x, int y, int f16, Rgb c, bool blast) {
   art::Rng rng((blast ? 5000 : 3000) + f16);
   float t = f16 / 15.0f;
   const V2 o{48, 48};
-  int fade = static_cast<int>(255 * (1 - t * 0.9f));
+  // The game lays the seal blast on itself in up to seven additive passes, so
+  // its picture is faint and its hot core orange rather than white.
+  int fade = static_cast<int>(255 * (1 - t * 0.9f) * (blast ? 0.4f : 1.0f));
+  const Rgb hot = blast ? Rgb{255, 170, 110} : Rgb{255, 255, 255};
   // Everything stays 4 pixels inside the frame (rays reach 1.15 r), so that
   // the frames read 4 pixels off their cells show whole pictures.
   float r = 8 + 28 * std::sqrt(t);
@@ -101,7 +104,7 @@ void Burst(Sheet& s, int x, int y, int f16, Rgb c, bool blast) {
       float u = j / 9.0f;
       V2 q = Add(o, Mul(Dir(a), len * (0.2f + 0.8f * u)));
       float w = (blast ? 3.0f : 1.8f) * (1 - u) + 0.6f;
-      Glow(f, q.x, q.y, w, w, sk::Mix(Rgb{255, 255, 255}, c, u), static_cast<int>(fade * (1 - u * 0.6f)), 0.9f);
+      Glow(f, q.x, q.y, w, w, sk::Mix(hot, c, u), static_cast<int>(fade * (1 - u * 0.6f)), 0.9f);
     }
   }
   if (blast) {
@@ -121,7 +124,7 @@ void Burst(Sheet& s, int x, int y, int f16, Rgb c, bool blast) {
     V2 q = Add(o, Mul(Dir(i * 10.0f), r));
     Glow(f, q.x, q.y, 2.0f, 2.0f, c, static_cast<int>(fade * 0.6f), 1.0f);
   }
-  if (f16 < 4) Glow(f, o.x, o.y, 10 - f16 * 2.0f, 10 - f16 * 2.0f, Rgb{255, 255, 255}, 255, 0.6f);
+  if (f16 < 4) Glow(f, o.x, o.y, 10 - f16 * 2.0f, 10 - f16 * 2.0f, hot, blast ? 160 : 255, 0.6f);
 }
 
 }  // namespace
