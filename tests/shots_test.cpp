@@ -269,19 +269,6 @@ TEST_F(Shots, CloseStrikesBreakAndKnockOutOnTheSideThePlayerFaces) {
   }
 }
 
-TEST_F(Shots, CloseStrikeZoneLasts14FramesAndFanFadesOut) {
-  SpawnShot(2, 0, 400, 300, 0);
-  SpawnShot(23, 0, 400, 300, 0);
-  int strike = 0, fan = 0;
-  for (int f = 1; f <= 100; ++f) {
-    UpdateShots();
-    if (G.play.shots[0].active) strike = f;
-    if (G.play.shots[1].active) fan = f;
-  }
-  EXPECT_EQ(strike, 13);  // freed on its 14th update
-  EXPECT_EQ(fan, 23);     // the last blade fades from 255 below 20 in 12 steps from frame 13
-}
-
 TEST_F(Shots, BulletsAreFreedByWallsWithASparkAndBreakBlocksOfBothKinds) {
   const struct {
     int code;
@@ -360,6 +347,66 @@ TEST_F(Shots, ASealFallingForeverStaysInRange) {
   EXPECT_EQ(s.active, 1);  // it waits for the detonation
   EXPECT_GT(s.y, 1200 + 600);
   EXPECT_LT(s.y, 1 << 20);
+}
+
+TEST_F(Shots, EachTimedKindLastsItsFade) {
+  const struct {
+    int kind;
+    int updates;  // the update that frees it
+  } cases[] = {{2, 14}, {11, 39}, {13, 51}, {14, 54}, {15, 54}, {16, 61},
+               {17, 27}, {20, 61}, {21, 61}, {23, 24}};
+  for (const auto& c : cases) {
+    NewStage(1, 400, 300);
+    P().invincible = true;  // the swing and the blast would end the run
+    SpawnShot(c.kind, 0, 100, 100, 0);
+    int updates = 0;
+    while (G.play.shots[0].active && updates < 500) {
+      UpdateShots();
+      ++updates;
+    }
+    EXPECT_EQ(updates, c.updates) << c.kind;
+  }
+}
+
+TEST_F(Shots, EnemyShotsHitThePlayerWithTheirBoxesAndSounds) {
+  // The player's hurt box is (405 .. 425, 310 .. 351); shots spawned at world
+  // = screen (x, y) moving right, each row's neighbour one pixel short.
+  const struct {
+    int kind;
+    int x, y;
+    bool hits;
+    const char* sound;
+    bool burning;
+  } cases[] = {
+      {5, 376, 330, true, "se/13.wav", false},   // fireball (x + 10 .. x + 30 after its step)
+      {5, 375, 330, false, "se/13.wav", false},
+      {6, 386, 300, true, "se/14.wav", true},    // homing fire (x .. x + 20), aiming first
+      {6, 385, 300, false, "se/14.wav", true},
+      {11, 366, 300, true, "se/13.wav", false},  // swing zone (x .. x + 40)
+      {11, 365, 300, false, "se/13.wav", false},
+      {12, 358, 270, true, "se/13.wav", false},  // shock wave (x + 32 .. x + 48 after its step)
+      {12, 357, 270, false, "se/13.wav", false},
+  };
+  for (const auto& c : cases) {
+    NewStage(1, 400, 300);
+    SpawnShot(c.kind, 0, c.x, c.y, 10);
+    const int before = Voice(c.sound);
+    UpdateShots();
+    EXPECT_EQ(P().phase, c.hits ? PlayerPhase::Miss : PlayerPhase::Normal) << c.kind << " " << c.x;
+    EXPECT_EQ(P().shotDeath, c.hits && c.burning) << c.kind << " " << c.x;
+    EXPECT_EQ(Plays(c.sound, before), c.hits ? 1 : 0) << c.kind << " " << c.x;
+  }
+}
+
+TEST_F(Shots, SwingAndShockWaveSoundTheSwingOnceWhenTheyStart) {
+  for (const int kind : {11, 12}) {
+    NewStage(1, 400, 300);
+    SpawnShot(kind, 0, 100, 100, 0);
+    const int before = Voice("se/12.wav");
+    for (int f = 0; f < 30; ++f) UpdateShots();
+    EXPECT_EQ(Plays("se/12.wav", before), 1) << kind;
+  }
+  EXPECT_EQ(G.play.shots[0].x, 100 + 4 * 30);  // the wave runs 4 pixels a frame
 }
 
 TEST_F(Shots, NothingMovesWhilePausedButEverythingIsDrawn) {
