@@ -1,6 +1,7 @@
 #include "play/gimmicks.h"
 
 #include "app/game_state.h"
+#include "stage/stage_format.h"
 
 namespace {
 
@@ -19,8 +20,6 @@ void LadderBehaviour(int index, int sx, int sy) {
     p.ladderIndex = static_cast<int16_t>(index);
   }
 }
-
-constexpr int kCodeLadder = 79;
 
 }  // namespace
 
