@@ -39,21 +39,21 @@ TEST_F(Items, EveryItemsEffectAndSound) {
   const struct {
     int code;
     int character;
-    const char* sound;  // nullptr: silent
+    const SoundRef* sound;  // nullptr: silent
     bool (*took)();
   } cases[] = {
-      {80, 0, "se/28.wav", [] { return G.play.Lives == 4; }},
-      {81, 1, "se/10.wav", [] { return G.play.sceneTimer == 150; }},
-      {82, 0, "se/11.wav", [] { return P().invincibleTimer == 500; }},
-      {83, 2, "se/18.wav", [] { return P().freezeTimer == 500; }},
-      {84, 3, "se/19.wav", [] { return P().shotBlockTimer == 500; }},
-      {85, 0, "se/27.wav", [] { return P().attackMode == 2; }},
-      {85, 1, "se/27.wav", [] { return P().attackMode == 1; }},  // only the heroine's
-      {86, 0, "se/05.wav", [] { return P().coinsTaken == 1 && P().coinLifeCounter == 0; }},
-      {86, 4, "se/05.wav", [] { return P().coinsTaken == 1 && P().coinLifeCounter == 1; }},
-      {87, 0, "se/26.wav", [] { return P().attackMode == 1; }},
-      {87, 3, "se/26.wav", [] { return P().attackMode == 0; }},
-      {98, 0, "se/05.wav", [] { return P().keysTaken == 1; }},
+      {80, 0, &kSoundExtraLife, [] { return G.play.Lives == 4; }},
+      {81, 1, &kSoundHourglass, [] { return G.play.sceneTimer == 150; }},
+      {82, 0, &kSoundInvincibility, [] { return P().invincibleTimer == 500; }},
+      {83, 2, &kSoundEnemyFreeze, [] { return P().freezeTimer == 500; }},
+      {84, 3, &kSoundEnemyShotBlock, [] { return P().shotBlockTimer == 500; }},
+      {85, 0, &kSoundMagic, [] { return P().attackMode == 2; }},
+      {85, 1, &kSoundMagic, [] { return P().attackMode == 1; }},  // only the heroine's
+      {86, 0, &kSoundCollect, [] { return P().coinsTaken == 1 && P().coinLifeCounter == 0; }},
+      {86, 4, &kSoundCollect, [] { return P().coinsTaken == 1 && P().coinLifeCounter == 1; }},
+      {87, 0, &kSoundBroom, [] { return P().attackMode == 1; }},
+      {87, 3, &kSoundBroom, [] { return P().attackMode == 0; }},
+      {98, 0, &kSoundCollect, [] { return P().keysTaken == 1; }},
       {90, 0, nullptr, [] { return G.play.Lives == 3 && P().keysTaken == 0; }},
   };
   for (const auto& c : cases) {
@@ -61,14 +61,14 @@ TEST_F(Items, EveryItemsEffectAndSound) {
     G.stage.TimeLimit = 150;
     G.play.sceneTimer = 7;
     P().attackMode = c.character == 1 ? 1 : 0;
-    const int before[2] = {Voice("se/05.wav"), c.sound ? Voice(c.sound) : 0};
+    const int before[2] = {Voice(kSoundCollect), c.sound ? Voice(*c.sound) : 0};
     const int index = Take(c.code, true);
     EXPECT_EQ(G.stage.StageObjects[index].active, 0) << c.code;
     EXPECT_TRUE(c.took()) << c.code << " for character " << c.character;
     if (c.sound) {
-      EXPECT_EQ(Plays(c.sound, before[1]), 1) << c.code;
+      EXPECT_EQ(Plays(*c.sound, before[1]), 1) << c.code;
     } else {
-      EXPECT_EQ(Voice("se/05.wav"), before[0]) << c.code;
+      EXPECT_EQ(Voice(kSoundCollect), before[0]) << c.code;
     }
   }
 }
@@ -125,11 +125,11 @@ TEST_F(Items, TheHundredthCoinGivesALifeUpTo98WithoutTheCoinSound) {
     SetUpStage(0);
     G.play.Lives = c.lives;
     P().coinsTaken = 99;
-    const int before = Voice("se/05.wav");
+    const int before = Voice(kSoundCollect);
     Take(86);
     EXPECT_EQ(P().coinsTaken, 0);
     EXPECT_EQ(G.play.Lives, c.livesAfter);
-    EXPECT_EQ(Voice("se/05.wav"), before);
+    EXPECT_EQ(Voice(kSoundCollect), before);
   }
 }
 
@@ -142,21 +142,21 @@ TEST_F(Items, EveryHundredCoinsOverTheStagesGiveTheOtherCharactersALifeUpTo9) {
     SetUpStage(c.character);
     G.play.Lives = c.lives;
     P().coinLifeCounter = 99;
-    const int before = Voice("se/28.wav");
+    const int before = Voice(kSoundExtraLife);
     Take(86);
     EXPECT_EQ(G.play.Lives, c.livesAfter) << c.character;
     EXPECT_EQ(P().coinLifeCounter, c.counterAfter) << c.character;
-    EXPECT_EQ(Plays("se/28.wav", before), c.sounds ? 1 : 0) << c.character;
+    EXPECT_EQ(Plays(kSoundExtraLife, before), c.sounds ? 1 : 0) << c.character;
   }
 }
 
 TEST_F(Items, AnExtraLifeAtNineLivesOnlySounds) {
   SetUpStage(0);
   G.play.Lives = 9;
-  const int before = Voice("se/28.wav");
+  const int before = Voice(kSoundExtraLife);
   Take(80);
   EXPECT_EQ(G.play.Lives, 9);
-  EXPECT_EQ(Plays("se/28.wav", before), 1);
+  EXPECT_EQ(Plays(kSoundExtraLife, before), 1);
 }
 
 }  // namespace

@@ -116,12 +116,12 @@ TEST_F(Attacks, HostriPlacesAtMostTenSealsAndOneAttackDetonatesThemAll) {
   const ShotSlot* seal = FirstShot(22);
   EXPECT_EQ(seal->x, 100 + 5);
   EXPECT_EQ(seal->y, 450);
-  const int before = Voice("se/31.wav");
+  const int before = Voice(kSoundDetonate);
   Step(0, kAttack);
   EXPECT_EQ(CountShots(22), 0);
   EXPECT_EQ(CountShots(21), 10);
   EXPECT_EQ(CountShots(19), 0);  // detonation instead of the amulets
-  EXPECT_EQ(Plays("se/31.wav", before), 1);
+  EXPECT_EQ(Plays(kSoundDetonate, before), 1);
   EXPECT_TRUE(P().detonating);
   const ShotSlot* blast = FirstShot(21);
   EXPECT_EQ(blast->x, 105 - 41);
@@ -171,9 +171,9 @@ TEST_F(Attacks, PlisketsChargePausesInTheAirAndItsFreezeCycleIs400And1200) {
   G.play.CurrentCharacter = 4;
   P().attackMode = 1;
   Step();
-  const int before = Voice("se/36.wav");
+  const int before = Voice(kSoundFreezeCharge);
   Step(0, kSpecial);
-  EXPECT_EQ(Plays("se/36.wav", before), 1);
+  EXPECT_EQ(Plays(kSoundFreezeCharge, before), 1);
   EXPECT_TRUE(P().specialActive);
   EXPECT_EQ(P().phase, PlayerPhase::Attacking);
   int groundFrames = 1;

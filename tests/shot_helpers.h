@@ -42,6 +42,4 @@ inline int PutEnemy(int kind, int x, int y) {
 
 // How often a sound started since its voice was `before` (0..2: each sound
 // of play takes its three voices in turn).
-inline int Plays(const char* path, int before) {
-  return (PlayTest::Voice(path) - before + 3) % 3;
-}
+inline int Plays(SoundRef sound, int before) { return (PlayTest::Voice(sound) - before + 3) % 3; }

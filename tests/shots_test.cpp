@@ -39,7 +39,7 @@ TEST_F(Shots, SpawnTakesTheFirstFreeSlotAndAFullTableDropsTheShot) {
 TEST_F(Shots, KnifeIntoAWallBreaksInTwoFallingPieces) {
   Place(30, 500, 300);  // a plain block, screen = world here
   SpawnShot(4, 0, 450, 305, 0);
-  const int before = Voice("se/17.wav");
+  const int before = Voice(kSoundKnifeBreak);
   std::vector<int> xs;
   while (G.play.shots[0].active) {
     xs.push_back(G.play.shots[0].x);
@@ -47,7 +47,7 @@ TEST_F(Shots, KnifeIntoAWallBreaksInTwoFallingPieces) {
   }
   EXPECT_EQ(xs, (std::vector<int>{450, 460, 470, 480, 490}));  // freed at x 500, touching
   EXPECT_EQ(G.stage.StageObjects[0].active, 1);
-  EXPECT_EQ(Plays("se/17.wav", before), 1);
+  EXPECT_EQ(Plays(kSoundKnifeBreak, before), 1);
   ASSERT_EQ(CountEffects(7), 1);
   const EffectSlot& e = G.play.effects[0];
   EXPECT_EQ(e.px[0], 500);
@@ -81,12 +81,12 @@ TEST_F(Shots, TwoBlocksBrokenInOneFrameSoundOnce) {
     SpawnShot(c.kind, 0, 485, 105, 0);
     SpawnShot(c.kind, 0, 485, 205, 0);
     G.play.BreakSoundPlayed = false;
-    const int before = Voice("se/03.wav");
+    const int before = Voice(kSoundBlockBreak);
     UpdateShots();
     EXPECT_EQ(G.stage.StageObjects[0].active, 0) << c.kind;
     EXPECT_EQ(G.stage.StageObjects[1].active, 0) << c.kind;
     EXPECT_EQ(CountShots(c.kind), 0) << c.kind;
-    EXPECT_EQ(Plays("se/03.wav", before), c.plays) << c.kind;
+    EXPECT_EQ(Plays(kSoundBlockBreak, before), c.plays) << c.kind;
     EXPECT_EQ(CountEffects(0), c.debris) << c.kind;
     EXPECT_EQ(G.stage.StageObjects[0].breakKind, 2);
   }
@@ -141,11 +141,11 @@ TEST_F(Shots, MagicShotKnocksOutTheFirstLiveEnemyInItsWayAndExplodes) {
   G.play.enemies[0].state = 2;  // already defeated: passed through
   PutEnemy(1, 650, 300);
   SpawnShot(1, 1, 700, 300, 0);  // flying left, screen
-  const int before = Voice("se/06.wav");
+  const int before = Voice(kSoundKnockOut);
   for (int f = 0; f < 60 && CountShots(1) > 0; ++f) UpdateShots();
   EXPECT_EQ(G.play.enemies[1].state, 2);
   EXPECT_EQ(G.play.enemies[1].anim, 0);
-  EXPECT_EQ(Plays("se/06.wav", before), 1);
+  EXPECT_EQ(Plays(kSoundKnockOut, before), 1);
   const ShotSlot* boom = FirstShot(16);
   ASSERT_NE(boom, nullptr);
   EXPECT_EQ(boom->x, 460 + 200 - 80);  // the shot stopped at screen x 460, world + view
@@ -193,12 +193,12 @@ TEST_F(Shots, BurningHitLeavesTwoFlamesTheSecondLater) {
   G.play.CameraX = 100;
   G.play.CameraY = -50;
   SpawnShot(6, 1, 100 + 400 + 10, 300 + 50 + 10, 0);  // on the player's body, world
-  const int before = Voice("se/14.wav");
+  const int before = Voice(kSoundBurn);
   UpdateShots();
   EXPECT_EQ(P().phase, PlayerPhase::Miss);
   EXPECT_EQ(P().sequenceCounter, 0);
   EXPECT_TRUE(P().shotDeath);
-  EXPECT_EQ(Plays("se/14.wav", before), 1);
+  EXPECT_EQ(Plays(kSoundBurn, before), 1);
   const ShotSlot& first = G.play.shots[1];
   const ShotSlot& second = G.play.shots[2];
   ASSERT_EQ(first.kind, 13);
@@ -218,9 +218,9 @@ TEST_F(Shots, BurningHitLeavesTwoFlamesTheSecondLater) {
   EXPECT_EQ(secondRose, 50);
   // A missed player is not hit again.
   SpawnShot(5, 0, 500, 360, 0);
-  const int again = Voice("se/13.wav");
+  const int again = Voice(kSoundShotHit);
   UpdateShots();
-  EXPECT_EQ(Voice("se/13.wav"), again);
+  EXPECT_EQ(Voice(kSoundShotHit), again);
 }
 
 TEST_F(Shots, EnemyShotsHangHarmlessWhileEnemiesAreFrozenButThePlayersFly) {
@@ -375,17 +375,17 @@ TEST_F(Shots, EnemyShotsHitThePlayerWithTheirBoxesAndSounds) {
     int kind;
     int x, y;
     bool hits;
-    const char* sound;
+    SoundRef sound;
     bool burning;
   } cases[] = {
-      {5, 376, 330, true, "se/13.wav", false},   // fireball (x + 10 .. x + 30 after its step)
-      {5, 375, 330, false, "se/13.wav", false},
-      {6, 386, 300, true, "se/14.wav", true},    // homing fire (x .. x + 20), aiming first
-      {6, 385, 300, false, "se/14.wav", true},
-      {11, 366, 300, true, "se/13.wav", false},  // swing zone (x .. x + 40)
-      {11, 365, 300, false, "se/13.wav", false},
-      {12, 358, 270, true, "se/13.wav", false},  // shock wave (x + 32 .. x + 48 after its step)
-      {12, 357, 270, false, "se/13.wav", false},
+      {5, 376, 330, true, kSoundShotHit, false},   // fireball (x + 10 .. x + 30 after its step)
+      {5, 375, 330, false, kSoundShotHit, false},
+      {6, 386, 300, true, kSoundBurn, true},    // homing fire (x .. x + 20), aiming first
+      {6, 385, 300, false, kSoundBurn, true},
+      {11, 366, 300, true, kSoundShotHit, false},  // swing zone (x .. x + 40)
+      {11, 365, 300, false, kSoundShotHit, false},
+      {12, 358, 270, true, kSoundShotHit, false},  // shock wave (x + 32 .. x + 48 after its step)
+      {12, 357, 270, false, kSoundShotHit, false},
   };
   for (const auto& c : cases) {
     NewStage(1, 400, 300);
@@ -402,9 +402,9 @@ TEST_F(Shots, SwingAndShockWaveSoundTheSwingOnceWhenTheyStart) {
   for (const int kind : {11, 12}) {
     NewStage(1, 400, 300);
     SpawnShot(kind, 0, 100, 100, 0);
-    const int before = Voice("se/12.wav");
+    const int before = Voice(kSoundSwing);
     for (int f = 0; f < 30; ++f) UpdateShots();
-    EXPECT_EQ(Plays("se/12.wav", before), 1) << kind;
+    EXPECT_EQ(Plays(kSoundSwing, before), 1) << kind;
   }
   EXPECT_EQ(G.play.shots[0].x, 100 + 4 * 30);  // the wave runs 4 pixels a frame
 }

@@ -3,6 +3,7 @@
 #include "app/game_state.h"
 #include "assets/assets.h"
 #include "platform/platform.h"
+#include "stage/stage_format.h"
 
 namespace {
 
@@ -14,15 +15,17 @@ static_assert(kEffectParticles >= 4);
 
 // The tile sheet whose corner gives the pieces of a broken block, by its code.
 struct PieceSheet {
-  int first, last;
+  CodeRange codes;
   TileRef sheet;
 };
-constexpr PieceSheet kPieceSheets[] = {
-    {20, 22, "20.png"}, {23, 25, "23.png"}, {26, 28, "26.png"}, {60, 65, "60.png"}};
+constexpr PieceSheet kPieceSheets[] = {{kHeadButtBreak, "20.png"},
+                                      {kShotBreak, "23.png"},
+                                      {{kCodeMonsterBlock, kCodeMonsterBlock + 2}, "26.png"},
+                                      {kCrumbling, "60.png"}};
 
 int PieceSheetOf(int code) {
   for (const PieceSheet& p : kPieceSheets) {
-    if (code >= p.first && code <= p.last) return Tile(p.sheet);
+    if (p.codes.Has(code)) return Tile(p.sheet);
   }
   return -1;
 }

@@ -66,7 +66,7 @@ void UpdateFireball(ShotSlot& s) {
     s.active = 0;
     return;
   }
-  HitPlayer({sx, sx + 20, sy, sy + 10}, "se/13.wav", Burn::No);
+  HitPlayer({sx, sx + 20, sy, sy + 10}, kSoundShotHit, Burn::No);
 }
 
 void UpdateHomingFire(ShotSlot& s) {
@@ -100,15 +100,15 @@ void UpdateHomingFire(ShotSlot& s) {
     }
   }
   const int sx = ScreenXOf(s), sy = ScreenYOf(s);
-  HitPlayer({sx, sx + 20, sy, sy + 20}, "se/14.wav", Burn::Yes);
+  HitPlayer({sx, sx + 20, sy, sy + 20}, kSoundBurn, Burn::Yes);
 }
 
 void UpdateSwingZone(ShotSlot& s) {
   // Nothing is drawn: the knight's swing is the picture.
   if (!EnemyShotsRun()) return;
-  if (FirstUpdate(s)) PlaySe("se/12.wav");
+  if (FirstUpdate(s)) PlaySe(kSoundSwing);
   const int sx = ScreenXOf(s), sy = ScreenYOf(s);
-  HitPlayer({sx, sx + 40, sy, sy + 40}, "se/13.wav", Burn::No);
+  HitPlayer({sx, sx + 40, sy, sy + 40}, kSoundShotHit, Burn::No);
   s.frame += 1;
   if (s.frame >= 40) s.active = 0;
 }
@@ -122,7 +122,7 @@ void UpdateShockWave(ShotSlot& s) {
     ResetBlend();
   }
   if (!EnemyShotsRun()) return;
-  if (FirstUpdate(s)) PlaySe("se/12.wav");
+  if (FirstUpdate(s)) PlaySe(kSoundSwing);
   s.frame = static_cast<int16_t>(s.frame + 1 == 24 ? 0 : s.frame + 1);
   s.anim += 1;
   s.x += s.dir == 1 ? -4 : 4;
@@ -131,5 +131,5 @@ void UpdateShockWave(ShotSlot& s) {
     s.active = 0;
     return;
   }
-  HitPlayer({sx + 28, sx + 44, sy + 20, sy + 88}, "se/13.wav", Burn::No);
+  HitPlayer({sx + 28, sx + 44, sy + 20, sy + 88}, kSoundShotHit, Burn::No);
 }

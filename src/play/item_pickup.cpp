@@ -1,6 +1,7 @@
 // Taking the item objects: lives, time, invincibility, the enemy freeze and
 // shot block, the heroine's two attacks, coins and keys.
 #include "app/game_state.h"
+#include "stage/stage_format.h"
 #include "assets/assets.h"
 #include "play/player_attack.h"
 #include "play/shots.h"
@@ -14,15 +15,6 @@ constexpr int kCoinsPerLife = 100;
 
 enum class Effect { Life, Hourglass, Invincible, Freeze, ShotBlock, Magic, Coin, Strike, Key };
 
-constexpr SoundRef kLifeSound = "se/28.wav";
-constexpr SoundRef kHourglassSound = "se/10.wav";
-constexpr SoundRef kInvincibleSound = "se/11.wav";
-constexpr SoundRef kFreezeSound = "se/18.wav";
-constexpr SoundRef kShotBlockSound = "se/19.wav";
-constexpr SoundRef kMagicSound = "se/27.wav";
-constexpr SoundRef kStrikeSound = "se/26.wav";
-constexpr SoundRef kKeySound = "se/05.wav";
-
 // Codes 88..97 have no rule: they are only removed.
 struct ItemRule {
   int code;
@@ -30,18 +22,17 @@ struct ItemRule {
   const SoundRef* sound;  // nullptr: the coin chooses its sounds itself
 };
 constexpr ItemRule kItems[] = {
-    {80, Effect::Life, &kLifeSound},
-    {81, Effect::Hourglass, &kHourglassSound},
-    {82, Effect::Invincible, &kInvincibleSound},
-    {83, Effect::Freeze, &kFreezeSound},
-    {84, Effect::ShotBlock, &kShotBlockSound},
-    {85, Effect::Magic, &kMagicSound},
-    {86, Effect::Coin, nullptr},
-    {87, Effect::Strike, &kStrikeSound},
-    {98, Effect::Key, &kKeySound},
+    {kCodeExtraLife, Effect::Life, &kSoundExtraLife},
+    {kCodeHourglass, Effect::Hourglass, &kSoundHourglass},
+    {kCodeInvincibility, Effect::Invincible, &kSoundInvincibility},
+    {kCodeEnemyFreeze, Effect::Freeze, &kSoundEnemyFreeze},
+    {kCodeEnemyShotBlock, Effect::ShotBlock, &kSoundEnemyShotBlock},
+    {kCodeMagic, Effect::Magic, &kSoundMagic},
+    {kCodeCoin, Effect::Coin, nullptr},
+    {kCodeBroom, Effect::Strike, &kSoundBroom},
+    {kCodeKey, Effect::Key, &kSoundCollect},
 };
-constexpr int kFirstItemCode = 80;
-constexpr int kLastItemCode = 98;
+constexpr CodeRange kItemCodes{kCodeExtraLife, kCodeKey};
 
 void SpawnCaption(int kind) {
   const PlayerRecord& p = G.play.PlayerState;
@@ -56,22 +47,22 @@ void TakeCoin() {
     p.coinsTaken = 0;
     if (lives < kMaxLivesFromCoins) lives += 1;
   } else {
-    PlaySe("se/05.wav");
+    PlaySe(kSoundCollect);
   }
-  if (p.coinsTaken == G.stage.CoinTotal) SpawnCaption(15);
-  if (G.play.CurrentCharacter == 0) return;
+  if (p.coinsTaken == G.stage.CoinTotal) SpawnCaption(kShotCoinCaption);
+  if (G.play.CurrentCharacter == kHeroine) return;
   // The other characters earn a life for every hundred coins over the stages.
   p.coinLifeCounter += 1;
   if (p.coinLifeCounter >= kCoinsPerLife) {
     p.coinLifeCounter = 0;
     if (lives < kMaxLivesFromItems) lives += 1;
-    PlaySe("se/28.wav");
+    PlaySe(kSoundExtraLife);
   }
 }
 
 void Apply(Effect effect) {
   PlayerRecord& p = G.play.PlayerState;
-  const bool heroine = G.play.CurrentCharacter == 0;
+  const bool heroine = G.play.CurrentCharacter == kHeroine;
   switch (effect) {
     case Effect::Life:
       if (G.play.Lives < kMaxLivesFromItems) G.play.Lives += 1;
@@ -99,7 +90,7 @@ void Apply(Effect effect) {
       break;
     case Effect::Key:
       p.keysTaken += 1;
-      if (p.keysTaken >= G.stage.KeyTotal) SpawnCaption(14);
+      if (p.keysTaken >= G.stage.KeyTotal) SpawnCaption(kShotKeyCaption);
       break;
   }
 }
@@ -108,7 +99,7 @@ void Apply(Effect effect) {
 
 void PickUpItem(int code, int index) {
   if (index < 0 || index >= kStageObjectCapacity) return;
-  if (code < kFirstItemCode || code > kLastItemCode) return;
+  if (!kItemCodes.Has(code)) return;
   StageObject& o = G.stage.StageObjects[index];
   if (o.active != 1) return;
   const PlayerRecord& p = G.play.PlayerState;

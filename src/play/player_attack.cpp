@@ -5,18 +5,15 @@
 #include <cstddef>
 
 #include "app/game_state.h"
+#include "app/input.h"
 #include "assets/assets.h"
 #include "play/shots.h"
+#include "stage/stage_format.h"
 
 namespace {
 
-namespace Character {
-enum : int { Heroine = 0, Ferlin = 1, Hostri = 2, Dunva = 3, Plisket = 4 };
-}
-
 constexpr int kMaxSeals = 10;
 
-bool ActionHeld(int action) { return G.input.ActionFlags[action - 1] != 0; }
 PlayerRecord& Player() { return G.play.PlayerState; }
 
 // Where an attack's event puts its shot.
@@ -41,28 +38,25 @@ struct AttackEvent {
   bool unlessSpecialHeld;  // hostri's hand flash waits while a seal is being placed
 };
 
-constexpr SoundRef kStrikeSound = "se/04.wav";
-constexpr SoundRef kThrowSound = "se/16.wav";
-constexpr SoundRef kDetonateSound = "se/31.wav";
 
-constexpr AttackEvent kHeroineStrike[] = {{10, 2, Place::Body, 0, 0, &kStrikeSound, false}};
+constexpr AttackEvent kHeroineStrike[] = {{10, kShotStrikeZone, Place::Body, 0, 0, &kSoundStrike, false}};
 constexpr AttackEvent kFerlinThrow[] = {
-    {6, 4, Place::Front, 20, 0, nullptr, false},
-    {7, 4, Place::Front, 3, 0, &kThrowSound, false},
-    {7, 4, Place::Front, 37, 0, nullptr, false},
+    {6, kShotKnife, Place::Front, 20, 0, nullptr, false},
+    {7, kShotKnife, Place::Front, 3, 0, &kSoundThrow, false},
+    {7, kShotKnife, Place::Front, 37, 0, nullptr, false},
 };
 constexpr AttackEvent kHostriThrow[] = {
-    {2, 17, Place::HandFlash, 0, 2, nullptr, true},
-    {6, 19, Place::Front, 20, 0, nullptr, false},
-    {7, 19, Place::Front, 3, 0, &kThrowSound, false},
-    {7, 19, Place::Front, 37, 0, nullptr, false},
+    {2, kShotBurstFlash, Place::HandFlash, 0, 2, nullptr, true},
+    {6, kShotAmulet, Place::Front, 20, 0, nullptr, false},
+    {7, kShotAmulet, Place::Front, 3, 0, &kSoundThrow, false},
+    {7, kShotAmulet, Place::Front, 37, 0, nullptr, false},
 };
-constexpr AttackEvent kHostriSeal[] = {{5, 22, Place::SealDrop, 0, 2, nullptr, false}};
+constexpr AttackEvent kHostriSeal[] = {{5, kShotSeal, Place::SealDrop, 0, 2, nullptr, false}};
 constexpr AttackEvent kHostriDetonation[] = {
-    {2, 21, Place::Detonation, 0, 2, &kDetonateSound, false}};
+    {2, kShotSealBlast, Place::Detonation, 0, 2, &kSoundDetonate, false}};
 constexpr AttackEvent kDunvaFan[] = {
-    {2, 17, Place::FanFlash, 0, 2, nullptr, false},
-    {5, 23, Place::Body, 0, 0, &kStrikeSound, false},
+    {2, kShotBurstFlash, Place::FanFlash, 0, 2, nullptr, false},
+    {5, kShotFanStrike, Place::Body, 0, 0, &kSoundStrike, false},
 };
 
 struct AttackPlan {
@@ -84,10 +78,10 @@ constexpr AttackPlan kDunvaPlan = Plan(kDunvaFan, 20);
 // Hostri's seals all turn into blasts where they are.
 void DetonateSeals(int param) {
   for (ShotSlot& s : G.play.shots) {
-    if (s.active == 0 || s.kind != 22) continue;
+    if (s.active == 0 || s.kind != kShotSeal) continue;
     const int x = s.x, y = s.y;
     s.active = 0;
-    SpawnShot(21, 1, x - 41, y - 22, param);
+    SpawnShot(kShotSealBlast, 1, x - 41, y - 22, param);
   }
   Player().detonating = true;
 }
@@ -125,13 +119,13 @@ void RunEvent(const AttackEvent& e) {
 const AttackPlan& PlanOf(int character) {
   const PlayerRecord& p = Player();
   switch (character) {
-    case Character::Ferlin:
+    case kFerlin:
       return kFerlinPlan;
-    case Character::Hostri:
+    case kHostri:
       if (p.specialActive) return kHostriSealPlan;
-      if (p.sealCount > 0 && !ActionHeld(3)) return kHostriDetonationPlan;
+      if (p.sealCount > 0 && !ActionHeld(kActionSpecial)) return kHostriDetonationPlan;
       return kHostriThrowPlan;
-    case Character::Dunva:
+    case kDunva:
       return kDunvaPlan;
     default:
       return kHeroinePlan;
@@ -151,7 +145,7 @@ void AdvanceAttack(int character) {
   const AttackPlan& plan = PlanOf(character);
   for (std::size_t i = 0; i < plan.count; ++i) {
     const AttackEvent& e = plan.events[i];
-    if (e.at == p.attackFrame && !(e.unlessSpecialHeld && ActionHeld(3))) RunEvent(e);
+    if (e.at == p.attackFrame && !(e.unlessSpecialHeld && ActionHeld(kActionSpecial))) RunEvent(e);
   }
   if (p.attackFrame <= plan.lastFrame) return;
   EndAttack();
@@ -178,8 +172,8 @@ void RapidFire() {
   if (p.attackFrame == 2) {
     constexpr int kHeights[4] = {0, 20, 40, 20};
     const bool left = p.facingLeft != 0;
-    SpawnShot(24, p.facingLeft, left ? p.x - 15 : p.x + 35, p.y + kHeights[p.shotPattern & 3], 0);
-    PlaySe("se/32.wav");
+    SpawnShot(kShotBullet, p.facingLeft, left ? p.x - 15 : p.x + 35, p.y + kHeights[p.shotPattern & 3], 0);
+    PlaySe(kSoundRapidFire);
   }
   if (p.attackFrame == 7) {
     p.attackFrame = 1;
@@ -190,14 +184,14 @@ void RapidFire() {
 // Attack mode 1: every character's own attack (the heroine's close strike).
 void OwnAttack(int character, bool ready) {
   PlayerRecord& p = Player();
-  const bool start = character == Character::Hostri
-                         ? ActionHeld(1) || (ActionHeld(3) && p.sealCount < kMaxSeals)
-                         : ActionHeld(1);
+  const bool start = character == kHostri
+                         ? ActionHeld(kActionAttack) || (ActionHeld(kActionSpecial) && p.sealCount < kMaxSeals)
+                         : ActionHeld(kActionAttack);
   if (start && ready) {
     p.phase = PlayerPhase::Attacking;
     p.attackFrame = 1;
   }
-  if (character == Character::Plisket) {
+  if (character == kPlisket) {
     if (!p.specialActive) RapidFire();
     return;
   }
@@ -207,14 +201,14 @@ void OwnAttack(int character, bool ready) {
 // Attack mode 2: the heroine's magic shot.
 void MagicShot() {
   PlayerRecord& p = Player();
-  if (!p.actionLatch && ActionHeld(1) && p.phase == PlayerPhase::Normal &&
+  if (!p.actionLatch && ActionHeld(kActionAttack) && p.phase == PlayerPhase::Normal &&
       G.input.AttackLatch == 0) {
-    PlaySe("se/29.wav");
+    PlaySe(kSoundMagicShot);
     p.phase = PlayerPhase::Attacking;
     p.attackFrame = 1;
-    RunEvent({0, 17, Place::HandFlash, 0, 0, nullptr, false});
+    RunEvent({0, kShotBurstFlash, Place::HandFlash, 0, 0, nullptr, false});
     const bool left = p.facingLeft != 0;
-    SpawnShot(1, left ? 1 : 0, left ? p.x - 10 : p.x + 30, p.y + 15, 0);
+    SpawnShot(kShotMagic, left ? 1 : 0, left ? p.x - 10 : p.x + 30, p.y + 15, 0);
   }
   if (p.attackFrame == 0) return;
   p.attackFrame += 1;
@@ -226,10 +220,10 @@ void MagicShot() {
 void Specials(int character) {
   PlayerRecord& p = Player();
   const bool beforeGoal = p.phase < PlayerPhase::GoalReached;
-  if (ActionHeld(1) && G.input.AttackLatch == 0) {
+  if (ActionHeld(kActionAttack) && G.input.AttackLatch == 0) {
     p.idle = false;
-    if (character != Character::Plisket || beforeGoal) p.actionLatch = true;
-  } else if (ActionHeld(3) && character == Character::Hostri) {
+    if (character != kPlisket || beforeGoal) p.actionLatch = true;
+  } else if (ActionHeld(kActionSpecial) && character == kHostri) {
     if (p.sealCount >= kMaxSeals) {
       p.actionLatch = false;
     } else {
@@ -240,7 +234,7 @@ void Specials(int character) {
         p.specialActive = true;
       }
     }
-  } else if (ActionHeld(3) && character == Character::Plisket) {
+  } else if (ActionHeld(kActionSpecial) && character == kPlisket) {
     if (p.specialCooldown != 0) {
       p.actionLatch = false;
     } else if (beforeGoal) {
@@ -249,7 +243,7 @@ void Specials(int character) {
         p.specialActive = true;
         p.phase = PlayerPhase::Attacking;
         p.specialFrame = 1;
-        PlaySe("se/36.wav");
+        PlaySe(kSoundFreezeCharge);
       }
     }
   } else {
@@ -258,7 +252,7 @@ void Specials(int character) {
 
   // The freeze charge runs only on the ground.
   const bool grounded = !p.climbing && !p.airborne && !p.jumping;
-  if (character == Character::Plisket && p.specialActive && grounded &&
+  if (character == kPlisket && p.specialActive && grounded &&
       p.phase != PlayerPhase::Miss) {
     if (p.specialFrame > 60) {
       p.specialFrame = 0;

@@ -23,7 +23,7 @@ void StrikeZoneHits(const ScreenBox& zone) {
   const int block = FindObjectHit(zone, ObjectFilter::ShotBreakable);
   if (block >= 0) {
     BreakBlock(block);
-    if (IsSoundPlaying(SoundHandle("se/03.wav")) == 0) PlaySe("se/03.wav");
+    if (IsSoundPlaying(SoundHandle(kSoundBlockBreak)) == 0) PlaySe(kSoundBlockBreak);
   }
   const int enemy = FindEnemyHit(zone);
   if (enemy >= 0) KnockOut(enemy);
@@ -52,7 +52,7 @@ void FlyThrown(ShotSlot& s, Thrown what) {
     return;
   }
   const int x = s.x, y = s.y, dir = s.dir;
-  auto spark = [&] { SpawnShot(20, 0, x + ViewX() - 40, y - ViewY() - 43, 0); };
+  auto spark = [&] { SpawnShot(kShotSpark, 0, x + ViewX() - 40, y - ViewY() - 43, 0); };
   const int hit = FindObjectHit({x, x + 10, y, y + 6}, ObjectFilter::Solid);
   if (hit >= 0) {
     turn.Free();
@@ -60,15 +60,15 @@ void FlyThrown(ShotSlot& s, Thrown what) {
     bool& soundPlayed = G.play.BreakSoundPlayed;
     if (what == Thrown::Knife && breakable) {
       BreakBlock(hit);
-      if (!soundPlayed) PlaySe("se/03.wav");
+      if (!soundPlayed) PlaySe(kSoundBlockBreak);
       soundPlayed = true;
     } else if (what == Thrown::Knife) {
-      PlaySe("se/17.wav");
+      PlaySe(kSoundKnifeBreak);
       SpawnEffect(7, x + ViewX(), y - ViewY(), dir, 0);  // the knife breaks in two
     } else if (breakable) {
       BreakBlock(hit, soundPlayed ? Debris::No : Debris::Yes);
       soundPlayed = true;
-      PlaySe("se/03.wav");
+      PlaySe(kSoundBlockBreak);
     } else {
       spark();
     }
@@ -113,14 +113,14 @@ void UpdateMagicShot(ShotSlot& s) {
   if (s.frame == 0 || s.frame == 5) SpawnEffect(6, left ? x : x - 30, y + 5, s.dir, 0);
   auto explode = [&] {
     turn.Free();
-    SpawnShot(16, 0, x + ViewX() - 80, y - ViewY() - 80, 0);
+    SpawnShot(kShotExplosion, 0, x + ViewX() - 80, y - ViewY() - 80, 0);
   };
   const ScreenBox box{x, x + 10, y, y + 10};
   const int hit = FindObjectHit(box, ObjectFilter::Solid);
   if (hit >= 0) {
     if (G.stage.StageObjects[hit].breakKind == 2) {
       BreakBlock(hit);
-      PlaySe("se/03.wav");
+      PlaySe(kSoundBlockBreak);
     }
     explode();
   }
@@ -181,16 +181,15 @@ void UpdateBullet(ShotSlot& s) {
   if (!ShotsRun()) return;
   ShotTurn turn{s};
   const int x = s.x, y = s.y;
-  auto spark = [&] { SpawnShot(20, 0, x + ViewX() - 45, y - ViewY() - 43, 0); };
+  auto spark = [&] { SpawnShot(kShotSpark, 0, x + ViewX() - 45, y - ViewY() - 43, 0); };
   const int hit = FindObjectHit({x, x + 6, y, y + 6}, ObjectFilter::Solid);
   if (hit >= 0) {
     turn.Free();
     if (G.stage.StageObjects[hit].breakKind != 0) {
       BreakBlock(hit);
-      PlaySe("se/03.wav");
+      PlaySe(kSoundBlockBreak);
     } else {
-      constexpr SoundRef kRicochets[3] = {"se/33.wav", "se/34.wav", "se/35.wav"};
-      PlaySe(kRicochets[RandInt(2)]);
+      PlaySe(kSoundRicochet[RandInt(2)]);
     }
     spark();
   }

@@ -3,6 +3,7 @@
 // ends. World coordinates.
 #include "app/game_state.h"
 #include "platform/platform.h"
+#include "stage/stage_format.h"
 #include "play/shot_hits.h"
 #include "play/shot_kinds.h"
 
@@ -13,9 +14,6 @@ constexpr int kMaxSealFall = 15;
 // never runs the coordinate out of range.
 constexpr int kLowestSeal = 2400;
 
-bool CodeBetween(int code, int first, int last) { return code >= first && code <= last; }
-bool VerticalPlatform(int code) { return CodeBetween(code, 54, 56); }
-bool HorizontalPlatform(int code) { return CodeBetween(code, 57, 59); }
 // Platform legs 0 and 2 go one way, the others the other way.
 bool FirstWay(const StageObject& o) { return o.state == 0 || o.state == 2; }
 
@@ -53,7 +51,7 @@ void UpdateSeal(ShotSlot& s) {
 
   // A horizontal platform pushes the seal from the side.
   ForEachSolid([&](const StageObject& o) {
-    if (!HorizontalPlatform(o.code)) return;
+    if (!kHorizontalPlatform.Has(o.code)) return;
     const ScreenBox box = ScreenBoxOf(o);
     if (BoxesMeet(box, SealBox(s, 10, 19, 8, 12))) {
       if (FirstWay(o)) s.x -= 1;
@@ -69,14 +67,14 @@ void UpdateSeal(ShotSlot& s) {
     if (!BoxesMeet(ScreenBoxOf(o), SealBox(s, 5, 15, 5, 20))) return;
     s.y = o.y - 19;
     s.fallSpeed = 0;
-    if (VerticalPlatform(o.code)) {
+    if (kVerticalPlatform.Has(o.code)) {
       s.y += FirstWay(o) ? -1 : 1;
-    } else if (HorizontalPlatform(o.code)) {
+    } else if (kHorizontalPlatform.Has(o.code)) {
       StepSideways(s, FirstWay(o) ? -1 : 1);
-    } else if (CodeBetween(o.code, 48, 50) && !carriedRight) {
+    } else if (kConveyorRight.Has(o.code) && !carriedRight) {
       carriedRight = true;
       StepSideways(s, 2);
-    } else if (CodeBetween(o.code, 51, 53) && !carriedLeft) {
+    } else if (kConveyorLeft.Has(o.code) && !carriedLeft) {
       carriedLeft = true;
       StepSideways(s, -2);
     }

@@ -44,7 +44,7 @@ int FindEnemyHit(const ScreenBox& box) {
 }
 
 void KnockOut(int index) {
-  if (KnockOutEnemy(G.play.enemies[index])) PlaySe("se/06.wav");
+  if (KnockOutEnemy(G.play.enemies[index])) PlaySe(kSoundKnockOut);
 }
 
 void HitPlayer(const ScreenBox& box, SoundRef sound, Burn burn) {
@@ -60,6 +60,6 @@ void HitPlayer(const ScreenBox& box, SoundRef sound, Burn burn) {
   // Two flames rise from the body, the second starting later.
   const int wx = p.x + ViewX();
   const int wy = p.y - ViewY() - 15;
-  SpawnShot(13, 1, wx + 10, wy, 15);
-  SpawnShot(13, 1, wx - 5, wy, 50);
+  SpawnShot(kShotFlame, 1, wx + 10, wy, 15);
+  SpawnShot(kShotFlame, 1, wx - 5, wy, 50);
 }

@@ -3,9 +3,11 @@
 #include "app/game_state.h"
 #include "assets/assets.h"
 #include "platform/platform.h"
+#include "stage/stage_format.h"
 #include "play/enemies.h"
 #include "play/shot_hits.h"
 #include "play/shot_kinds.h"
+#include "play/shots.h"
 
 namespace {
 
@@ -40,7 +42,7 @@ void UpdateFlame(ShotSlot& s) {
   if (s.vx > s.param) {
     const int sourceX = s.frame < 10 ? 450 : (s.frame < 20 ? 480 : 510);
     const int character = G.play.CurrentCharacter;
-    const int sourceY = character == 3 || character == 4 ? 160 : 50;
+    const int sourceY = character == kDunva || character == kPlisket ? 160 : 50;
     SetBlendMode(kBlendAdd, 255 - s.anim);
     DrawImageRect(ScreenXOf(s), ScreenYOf(s), sourceX, sourceY, 30, 50, G.assets.PlayerSheet,
                   true, false);
@@ -63,7 +65,7 @@ void UpdateCaption(ShotSlot& s) {
   };
   constexpr Piece kLastKey[2] = {{13, 542, 94, 32}, {13, 542, 94, 32}};
   constexpr Piece kLastCoin[2] = {{11, 509, 91, 32}, {11, 509, 94, 32}};
-  for (const Piece& piece : s.kind == 14 ? kLastKey : kLastCoin) {
+  for (const Piece& piece : s.kind == kShotKeyCaption ? kLastKey : kLastCoin) {
     SetBlendMode(kBlendAdd, s.level);
     DrawImageRect(ScreenXOf(s), ScreenYOf(s), piece.sx, piece.sy, piece.w, piece.h, ef, true,
                   false);
@@ -109,7 +111,7 @@ void UpdateSpark(ShotSlot& s) {
   if (s.frame < 2 * kBurstFrames) {
     const int f = s.frame / 2;
     SetBlendMode(kBlendAdd, s.level);
-    if (G.play.CurrentCharacter == 4) SetDrawBright(255, 255, 128);  // plisket's sparks
+    if (G.play.CurrentCharacter == kPlisket) SetDrawBright(255, 255, 128);  // plisket's sparks
     DrawImageRect(ScreenXOf(s), ScreenYOf(s), kBurstColumns[f], f / 8 * kBurstSize, kBurstSize,
                   kBurstSize, Pic("gsx/exp.png"), true, false);
     SetDrawBright(255, 255, 255);
@@ -154,7 +156,7 @@ void UpdateSealBlast(ShotSlot& s) {
       ScreenBox eb;
       if (e.state == 1 && EnemyScreenBox(e, eb) && BoxesMeet(eb, box)) KnockOutEnemy(e);
     }
-    HitPlayer(box, "se/14.wav", Burn::Yes);
+    HitPlayer(box, kSoundBurn, Burn::Yes);
   }
   if (s.frame > 12) s.level -= 5;
   if (s.level < 10) s.active = 0;
