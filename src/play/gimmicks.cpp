@@ -23,6 +23,9 @@ void LadderBehaviour(int index, int sx, int sy) {
 
 }  // namespace
 
+// The goal door is not in the game yet: it never opens.
+bool TestGoalDoor(int, int, int) { return false; }
+
 void RunStageObjectBehaviour(int index, int sx, int sy) {
   if (index < 0 || index >= kStageObjectCapacity) return;
   if (G.stage.StageObjects[index].code == kCodeLadder) LadderBehaviour(index, sx, sy);

@@ -1,5 +1,8 @@
 // The per-frame behaviour of placed stage objects, run as each is drawn.
 #pragma once
 
-// Declared with the stage code's hooks: RunStageObjectBehaviour(index, sx, sy).
-#include "stage/stage_hooks.h"
+// The behaviour of entry `index` after its picture, with its screen position.
+void RunStageObjectBehaviour(int index, int sx, int sy);
+// The goal door's contact test, run before the door is drawn; true when the
+// open door is to be shown.
+bool TestGoalDoor(int index, int sx, int sy);

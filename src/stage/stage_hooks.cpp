@@ -1,9 +1,0 @@
-#include "stage/stage_hooks.h"
-
-#include "app/game_state.h"
-
-void CreateEnemy(int, int, int) {}
-
-void CreateMovingObject(int, int, int) {}
-
-bool TestGoalDoor(int, int, int) { return false; }
