@@ -11,8 +11,8 @@
 #include "app/game_state.h"
 #include "game_fixture.h"
 #include "platform/headless/headless.h"
-#include "stage/stage_load.h"
-#include "stage/stage_objects.h"
+#include "play/stage_object_draw.h"
+#include "play/stage_setup.h"
 #include "stage_start.h"
 
 namespace {
