@@ -229,4 +229,33 @@ TEST(SpriteSheetLayout, EnemyPicturesDoNotShowPiecesOfEachOther) {
   EXPECT_GE(overlaps, 1);  // the spirit's flash reaches into the monster's first smash picture
 }
 
+// The explosion, spark, blast and flash frames are soft glows drawn whole: nothing
+// of them touches the edge of the rectangle the game reads, so no picture is
+// cut off and none shows a piece of its neighbour.
+TEST(SpriteSheetLayout, EffectFramesAreWholePicturesInsideTheirRectangles) {
+  struct Read {
+    const char* path;
+    int x, y, size;
+  };
+  std::vector<Read> reads;
+  for (int f = 0; f < 16; ++f) reads.push_back({"gsx/exp_01.png", f % 4 * 160, f / 4 * 160, 160});
+  constexpr int kColumns[16] = {0, 96, 192, 288, 384, 480, 576, 672, 0, 96, 192, 288, 284, 480, 576, 682};
+  for (int f = 0; f < 16; ++f) {
+    reads.push_back({"gsx/exp.png", kColumns[f], f / 8 * 96, 96});        // impact spark
+    reads.push_back({"gsx/exp.png", kColumns[f], 192 + f / 8 * 96, 96});  // seal blast
+  }
+  for (int f = 0; f < 5; ++f) reads.push_back({"gsx/etc1.png", 90 * f, 445, 90});  // burst flash
+  int checked = 0;
+  for (const Read& r : reads) {
+    Picture pic;
+    if (!ReadPicture(std::string(TOVANIC_RUN_DIR) + "/content_tree/" + r.path, &pic)) continue;
+    ++checked;
+    const int inner = r.size - 4;
+    const int ring = OpaquePixels(pic, r.x, r.y, r.size, r.size) -
+                     OpaquePixels(pic, r.x + 2, r.y + 2, inner, inner);
+    EXPECT_EQ(ring, 0) << r.path << " (" << r.x << ", " << r.y << ")";
+  }
+  if (checked == 0) GTEST_SKIP() << "the pictures have not been generated";
+}
+
 }  // namespace

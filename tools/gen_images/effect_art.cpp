@@ -61,7 +61,8 @@ void Explosion(Sheet& s, int f16) {
   float t = f16 / 15.0f;
   const V2 c{80, 80};
   if (f16 < 3) Glow(f, c.x, c.y, 30 + f16 * 18.0f, 30 + f16 * 18.0f, Rgb{255, 255, 230}, 255 - f16 * 40, 1.2f);
-  float r = 20 + 55 * std::sqrt(t);
+  // Everything stays 2 pixels inside the frame: billows reach 1.25 r, sparks 1.15 r + 8.5.
+  float r = 20 + 40 * std::sqrt(t);
   int fade = static_cast<int>(255 * (1 - t * 0.85f));
   // Billows of fire around the centre.
   for (int i = 0; i < 14; ++i) {
@@ -87,18 +88,23 @@ void Burst(Sheet& s, int x, int y, int f16, Rgb c, bool blast) {
   art::Rng rng((blast ? 5000 : 3000) + f16);
   float t = f16 / 15.0f;
   const V2 o{48, 48};
-  int fade = static_cast<int>(255 * (1 - t * 0.9f));
-  float r = 8 + 36 * std::sqrt(t);
+  // The game lays the seal blast on itself in up to seven additive passes, so
+  // its picture is faint and its hot core orange rather than white.
+  int fade = static_cast<int>(255 * (1 - t * 0.9f) * (blast ? 0.4f : 1.0f));
+  const Rgb hot = blast ? Rgb{255, 170, 110} : Rgb{255, 255, 255};
+  // Everything stays 4 pixels inside the frame (rays reach 1.15 r), so that
+  // the frames read 4 pixels off their cells show whole pictures.
+  float r = 8 + 28 * std::sqrt(t);
   Glow(f, o.x, o.y, r * 0.9f, r * 0.9f, c, static_cast<int>(fade * 0.7f), 1.5f);
   int rays = blast ? 12 : 8;
   for (int i = 0; i < rays; ++i) {
     float a = i * 360.0f / rays + rng.Int(15);
-    float len = r * (0.8f + 0.4f * rng.Float());
+    float len = r * (0.8f + 0.35f * rng.Float());
     for (int j = 0; j < 10; ++j) {
       float u = j / 9.0f;
       V2 q = Add(o, Mul(Dir(a), len * (0.2f + 0.8f * u)));
       float w = (blast ? 3.0f : 1.8f) * (1 - u) + 0.6f;
-      Glow(f, q.x, q.y, w, w, sk::Mix(Rgb{255, 255, 255}, c, u), static_cast<int>(fade * (1 - u * 0.6f)), 0.9f);
+      Glow(f, q.x, q.y, w, w, sk::Mix(hot, c, u), static_cast<int>(fade * (1 - u * 0.6f)), 0.9f);
     }
   }
   if (blast) {
@@ -118,7 +124,7 @@ void Burst(Sheet& s, int x, int y, int f16, Rgb c, bool blast) {
     V2 q = Add(o, Mul(Dir(i * 10.0f), r));
     Glow(f, q.x, q.y, 2.0f, 2.0f, c, static_cast<int>(fade * 0.6f), 1.0f);
   }
-  if (f16 < 4) Glow(f, o.x, o.y, 10 - f16 * 2.0f, 10 - f16 * 2.0f, Rgb{255, 255, 255}, 255, 0.6f);
+  if (f16 < 4) Glow(f, o.x, o.y, 10 - f16 * 2.0f, 10 - f16 * 2.0f, hot, blast ? 160 : 255, 0.6f);
 }
 
 }  // namespace
@@ -149,8 +155,12 @@ Sheet ExplosionSheet() {
 
 Sheet SparkSheet() {
   Sheet s(kSparkW, kSparkH);
+  // The game reads the second row's fifth frame at x 284 (over the fourth's
+  // cell at 288) and its eighth at x 682. The fourth frame is drawn centred
+  // between the two reads, so both show it whole, and the eighth where it is read.
+  constexpr int kCellX[16] = {0, 96, 192, 288, 384, 480, 576, 672, 0, 96, 192, 286, 384, 480, 576, 682};
   for (int i = 0; i < 16; ++i) {
-    int x = (i % 8) * 96, row = (i / 8) * 96;
+    int x = kCellX[i], row = (i / 8) * 96;
     Burst(s, x, row, i, Rgb{150, 220, 255}, false);
     Burst(s, x, 192 + row, i, Rgb{255, 80, 90}, true);
   }

@@ -259,10 +259,11 @@ void DrawEtc1(ArtOutput& out) {
   Panel(im, 349, 280, 317, 62, Rgb(40, 44, 110, 0.92f), Rgb(14, 14, 48, 0.92f), Rgb(232, 196, 110), 12);
   TextIn(im, "クリアタイム", 349, 280, 140, 62, GoldText(20));
   RoundRect(im, 347 + 140, 278 + 14, 150, 38, 8, Rgb(0, 0, 16, 0.8f));
-  // Burst flash frames (0..360 step 90, 445), 90 x 90.
+  // Burst flash frames (0..360 step 90, 445), 90 x 90; the largest ring with
+  // its rays (r + 8) and glow stays 3 pixels inside its frame.
   for (int f = 0; f < 5; ++f) {
-    float cx = 90 * f + 45, cy = 490, r = 12 + 8 * f;
-    Glow(im, cx, cy, r + 10, Rgb(255, 240, 200, 0.9f - 0.12f * f), true);
+    float cx = 90 * f + 45, cy = 490, r = 10 + 6 * f;
+    Glow(im, cx, cy, r + 8, Rgb(255, 240, 200, 0.9f - 0.12f * f), true);
     Ring(im, cx, cy, r, 4 - 0.5f * f, Rgb(255, 255, 255, 1 - 0.15f * f));
     for (int i = 0; i < 8; ++i) {
       float a = i * 0.785f + f * 0.2f;

@@ -65,6 +65,40 @@ std::string DumpEnemies() {
   return out + "]";
 }
 
+// Every active shot: slot, kind, position (screen or world by kind), direction, frame.
+std::string ShotsJson() {
+  std::string out = "[";
+  for (int i = 0; i < kShotSlots; ++i) {
+    const ShotSlot& s = G.play.shots[i];
+    if (s.active == 0) continue;
+    JsonObject shot;
+    shot.Int("i", i);
+    shot.Int("kind", s.kind);
+    shot.Int("x", s.x);
+    shot.Int("y", s.y);
+    shot.Int("dir", s.dir);
+    shot.Int("frame", s.frame);
+    out += out.size() > 1 ? "," : "";
+    out += shot.Close();
+  }
+  return out + "]";
+}
+
+// Every active effect: slot and kind.
+std::string EffectsJson() {
+  std::string out = "[";
+  for (int i = 0; i < kEffectSlots; ++i) {
+    const EffectSlot& e = G.play.effects[i];
+    if (e.active == 0) continue;
+    JsonObject effect;
+    effect.Int("i", i);
+    effect.Int("kind", e.kind);
+    out += out.size() > 1 ? "," : "";
+    out += effect.Close();
+  }
+  return out + "]";
+}
+
 }  // namespace
 
 std::string DumpState(long frame) {
@@ -113,7 +147,24 @@ std::string DumpState(long frame) {
   player.Int("jumpForce", p.jumpForce);
   player.Int("fallFrames", p.fallFrames);
   player.Int("invincibleTimer", p.invincibleTimer);
+  // Attacks, specials and items.
+  player.Bool("invincible", p.invincible);
+  player.Int("freezeTimer", p.freezeTimer);
+  player.Int("shotBlockTimer", p.shotBlockTimer);
+  player.Int("attackMode", p.attackMode);
+  player.Int("attackFrame", p.attackFrame);
+  player.Int("facingLeft", p.facingLeft);
+  player.Int("sequenceCounter", p.sequenceCounter);
+  player.Int("sealCount", p.sealCount);
+  player.Bool("specialActive", p.specialActive);
+  player.Int("specialFrame", p.specialFrame);
+  player.Int("specialCooldown", p.specialCooldown);
+  player.Bool("freezeActive", p.freezeActive);
+  player.Int("coinLifeCounter", p.coinLifeCounter);
+  player.Bool("onLadder", p.onLadder);
   o.Raw("player", player.Close());
   o.Raw("enemies", DumpEnemies());
+  o.Raw("shots", ShotsJson());
+  o.Raw("effects", EffectsJson());
   return o.Close();
 }

@@ -1,0 +1,163 @@
+// Timed pictures in the shot table: flames, captions, explosions, flashes,
+// sparks and the seal blast. They keep world coordinates and fade out.
+#include "app/game_state.h"
+#include "assets/assets.h"
+#include "platform/platform.h"
+#include "stage/stage_format.h"
+#include "play/enemies.h"
+#include "play/shot_hits.h"
+#include "play/shot_kinds.h"
+#include "play/shots.h"
+
+namespace {
+
+void ResetBlend() { SetBlendMode(kBlendNone, 0); }
+
+int ScreenXOf(const ShotSlot& s) { return s.x - ViewX(); }
+int ScreenYOf(const ShotSlot& s) { return s.y + ViewY(); }
+
+// Fading kinds start at full strength on their first update.
+void StartFade(ShotSlot& s) {
+  if (s.level == 1) s.level = 255;
+}
+
+// The fade of explosions and sparks: after frame 12 the level drops by 5 a frame.
+void AdvanceBlastFade(ShotSlot& s) {
+  s.frame += 1;
+  if (s.frame > 12) s.level -= 5;
+  if (s.level < 10) s.active = 0;
+}
+
+// "gsx/exp.png": 16 frames of 96 x 96 in two rows; the second row's fifth and
+// eighth frames sit at x 284 and 682. The sparks use rows 0 and 96, the seal
+// blast rows 192 and 288.
+constexpr int kBurstColumns[16] = {0, 96, 192, 288, 384, 480, 576, 672,
+                                   0, 96, 192, 284, 284, 480, 576, 682};
+constexpr int kBurstSize = 96;
+constexpr int kBurstFrames = 16;
+
+}  // namespace
+
+void UpdateFlame(ShotSlot& s) {
+  if (s.vx > s.param) {
+    const int sourceX = s.frame < 10 ? 450 : (s.frame < 20 ? 480 : 510);
+    const int character = G.play.CurrentCharacter;
+    const int sourceY = character == kDunva || character == kPlisket ? 160 : 50;
+    SetBlendMode(kBlendAdd, 255 - s.anim);
+    DrawImageRect(ScreenXOf(s), ScreenYOf(s), sourceX, sourceY, 30, 50, G.assets.PlayerSheet,
+                  true, false);
+    ResetBlend();
+  }
+  if (!ShotsRun()) return;
+  s.vx += 1;
+  if (s.vx <= s.param) return;  // still waiting to flare up
+  s.frame += 1;
+  if (s.frame % 2 == 0) s.y -= 1;
+  s.anim += 5;
+  if (s.anim > 250) s.active = 0;
+}
+
+void UpdateCaption(ShotSlot& s) {
+  StartFade(s);
+  const int ef = Pic("gsx/ef.png");
+  struct Piece {
+    int sx, sy, w, h;
+  };
+  constexpr Piece kLastKey[2] = {{13, 542, 94, 32}, {13, 542, 94, 32}};
+  constexpr Piece kLastCoin[2] = {{11, 509, 91, 32}, {11, 509, 94, 32}};
+  for (const Piece& piece : s.kind == kShotKeyCaption ? kLastKey : kLastCoin) {
+    SetBlendMode(kBlendAdd, s.level);
+    DrawImageRect(ScreenXOf(s), ScreenYOf(s), piece.sx, piece.sy, piece.w, piece.h, ef, true,
+                  false);
+    ResetBlend();
+  }
+  if (!ShotsRun()) return;
+  s.frame += 1;
+  if (s.frame % 2 == 0) s.y -= 1;
+  if (s.frame > 30) s.level -= 10;
+  if (s.level < 10) s.active = 0;
+}
+
+void UpdateExplosion(ShotSlot& s) {
+  StartFade(s);
+  if (s.frame < 32) {
+    const int f = s.frame / 2;
+    SetBlendMode(kBlendAdd, s.level);
+    DrawImageRect(ScreenXOf(s), ScreenYOf(s), f % 4 * 160, f / 4 * 160, 160, 160,
+                  Pic("gsx/exp_01.png"), true, false);
+    ResetBlend();
+  }
+  if (ShotsRun()) AdvanceBlastFade(s);
+}
+
+void UpdateBurstFlash(ShotSlot& s) {
+  StartFade(s);
+  constexpr int kColumns[5] = {0, 90, 180, 270, 360};  // frames 0..2, 3..5, 6..8, 9..11, later
+  const int column = kColumns[s.frame < 12 ? s.frame / 3 : 4];
+  SetBlendMode(kBlendAdd, s.level);
+  if (s.param == 2) SetDrawBright(255, 64, 64);  // hostri's and dunva's red
+  DrawImageRect(ScreenXOf(s), ScreenYOf(s), column, 445, 90, 90, Pic("gsx/etc1.png"), true,
+                false);
+  SetDrawBright(255, 255, 255);
+  ResetBlend();
+  if (!ShotsRun()) return;
+  s.frame += 1;
+  if (s.frame > 3) s.level -= 10;
+  if (s.level < 10) s.active = 0;
+}
+
+void UpdateSpark(ShotSlot& s) {
+  StartFade(s);
+  if (s.frame < 2 * kBurstFrames) {
+    const int f = s.frame / 2;
+    SetBlendMode(kBlendAdd, s.level);
+    if (G.play.CurrentCharacter == kPlisket) SetDrawBright(255, 255, 128);  // plisket's sparks
+    DrawImageRect(ScreenXOf(s), ScreenYOf(s), kBurstColumns[f], f / 8 * kBurstSize, kBurstSize,
+                  kBurstSize, Pic("gsx/exp.png"), true, false);
+    SetDrawBright(255, 255, 255);
+    ResetBlend();
+  }
+  if (ShotsRun()) AdvanceBlastFade(s);
+}
+
+void UpdateSealBlast(ShotSlot& s) {
+  StartFade(s);
+  const int sx = ScreenXOf(s), sy = ScreenYOf(s);
+  if (s.frame < 2 * kBurstFrames) {
+    const int f = s.frame / 2;
+    // Fewer passes with reduced effects, none with minimal ones.
+    constexpr int kPassesByEffectLevel[3] = {7, 4, 4};
+    const int effects = G.save.EffectLevel;
+    const int passes = effects >= 0 && effects < 3 ? kPassesByEffectLevel[effects] : 0;
+    const int exp = Pic("gsx/exp.png");
+    for (int i = 0; i < passes; ++i) {
+      const int x = i == 0 ? sx : sx + RandInt(40) - 20;
+      const int y = i == 0 ? sy : sy + RandInt(40) - 20;
+      SetBlendMode(kBlendAdd, s.level);
+      DrawImageRect(x, y, kBurstColumns[f], 2 * kBurstSize + f / 8 * kBurstSize, kBurstSize,
+                    kBurstSize, exp, true, false);
+      ResetBlend();
+    }
+  }
+  if (!ShotsRun()) return;
+  s.frame += 1;
+  if (s.level > 185) {
+    // The blast's first frames break blocks of both break kinds, defeat every
+    // enemy and burn the player, hostri herself included.
+    const ScreenBox box{sx + 15, sx + 90, sy, sy + 70};
+    StageState& stage = G.stage;
+    for (int i = 0; i < stage.StageObjectCount && i < kStageObjectCapacity; ++i) {
+      const StageObject& o = stage.StageObjects[i];
+      if (o.active == 1 && o.solid && o.breakKind != 0 && BoxesMeet(ScreenBoxOf(o), box)) {
+        BreakBlock(i);
+      }
+    }
+    for (EnemySlot& e : G.play.enemies) {
+      ScreenBox eb;
+      if (e.state == 1 && EnemyScreenBox(e, eb) && BoxesMeet(eb, box)) KnockOutEnemy(e);
+    }
+    HitPlayer(box, kSoundBurn, Burn::Yes);
+  }
+  if (s.frame > 12) s.level -= 5;
+  if (s.level < 10) s.active = 0;
+}
