@@ -102,5 +102,11 @@ TEST(ArtFont, NamesTheCharactersItHasNoGlyphFor) {
 
 }  // namespace
 
+#else
+
+// Reported as skipped rather than left out, so a build without the picture
+// generator shows that these checks did not run.
+TEST(ArtCanvas, NeedsThePictureGenerator) { GTEST_SKIP() << "built without tovanic-gen-images"; }
+
 #endif
 

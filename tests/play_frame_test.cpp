@@ -1,22 +1,27 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "app/app_state.h"
 #include "app/game_state.h"
+#include "app/rng.h"
 #include "assets/assets.h"
+#include "assets/music.h"
 #include "platform/headless/headless.h"
 #include "platform/image_codec.h"
 #include "platform/platform.h"
 #include "play/backdrops.h"
 #include "play/draw_number.h"
+#include "play/freeze_charge_display.h"
 #include "play/hud.h"
 #include "play/pause_overlay.h"
 #include "play/petals.h"
 #include "play/play_clock.h"
 #include "play/play_scene.h"
-#include "play/freeze_charge_display.h"
 #include "play_fixture.h"
+#include "stage/stage_format.h"
 
 namespace {
 
@@ -73,7 +78,7 @@ TEST_F(PlayFrame, SetUpPlacesTheViewOnThePlayerInsideTheWorld) {
 TEST_F(PlayFrame, SetUpGivesTheOtherCharactersTheirAttackAndPrefillsPetals) {
   NewStage(1, 100, 100);
   G.stage.StageNumber = 45;
-  G.play.CurrentCharacter = 2;
+  G.play.CurrentCharacter = kHostri;
   P().coinLifeCounter = 40;
   G.app.SceneReady = 0;
   PlayScene(0);
@@ -141,7 +146,7 @@ TEST_F(PlayFrame, HudShowsTheRunClockForTheOtherCharactersInTheMainGame) {
   NewStage(1, 100, 100);
   G.play.sceneTimer = 30;
   G.play.RunClock = {1, 3, 42};
-  G.play.CurrentCharacter = 1;
+  G.play.CurrentCharacter = kFerlin;
   ClearScreen();
   DrawHud();
   EXPECT_EQ(DigitAt(775, 5).sx, 27);  // time 30, right-aligned at 795
@@ -153,7 +158,7 @@ TEST_F(PlayFrame, HudShowsTheRunClockForTheOtherCharactersInTheMainGame) {
   EXPECT_EQ(DigitAt(775, 18).sx, 36);  // seconds 42
   EXPECT_EQ(DigitAt(785, 18).sx, 18);
   // The heroine and single play show only the time.
-  G.play.CurrentCharacter = 0;
+  G.play.CurrentCharacter = kHeroine;
   ClearScreen();
   DrawHud();
   EXPECT_EQ(PixelAt(750, 18), 0u);
@@ -208,7 +213,7 @@ TEST_F(PlayFrame, PetalsUseHalfTheTableOnOneScreenStagesAndStandStillWhilePaused
 
 TEST_F(PlayFrame, SpecialGaugeRunsTheFreezeCycleUnlessPaused) {
   NewStage(1, 100, 100);
-  G.play.CurrentCharacter = 4;
+  G.play.CurrentCharacter = kPlisket;
   P().specialCooldown = 1;
   P().freezeActive = true;
   for (int f = 0; f < 398; ++f) DrawSpecialGauge();
@@ -263,34 +268,59 @@ TEST_F(PlayFrame, PauseKeyOpensAndClosesTheMenuOncePerPress) {
   EXPECT_EQ(P().y, y);
 }
 
-TEST_F(PlayFrame, PauseMenuEntriesInTheMainGame) {
-  // Retry goes back to the stage card without using a life.
-  NewStage(1, 100, 450);
-  G.play.Lives = 3;
-  G.play.Paused = true;
-  G.app.MenuCursor = 1;
-  Step(0, kAttack);
-  EXPECT_EQ(G.app.Scene, Scene::StageIntro);
-  EXPECT_EQ(G.app.SceneReady, 0);
-  EXPECT_TRUE(G.play.RetryThisFrame);
-  EXPECT_TRUE(G.input.AttackLatch);
-  EXPECT_EQ(G.play.Lives, 3);
-  // Resume.
-  NewStage(1, 100, 450);
-  G.input.KeyLatch = 0;
-  G.play.Paused = true;
-  G.app.MenuCursor = 0;
-  Step(0, kAttack);
-  EXPECT_FALSE(G.play.Paused);
-  EXPECT_EQ(G.app.Scene, Scene::Play);
-  // Quit to the title.
-  NewStage(1, 100, 450);
-  G.input.KeyLatch = 0;
-  G.play.Paused = true;
-  G.app.MenuCursor = 2;
-  Step(0, kAttack);
-  EXPECT_EQ(G.app.Scene, Scene::TitleMusic);
-  EXPECT_EQ(G.app.StageChoice, 1);
+TEST_F(PlayFrame, PauseMenuEntries) {
+  constexpr int kAny = -1;
+  const struct {
+    const char* what;
+    int scene;  // where play runs
+    int cursor;
+    int wantScene;
+    int wantReady;  // SceneReady after the choice, or kAny
+    int wantPaused;  // 0, 1 or kAny
+    bool wantRetry;  // the rest of this frame is skipped
+    bool atOrigin;   // the player and the view go back to 0, 0
+    bool silent;     // the music stops
+  } cases[] = {
+      {"main game: resume", Scene::Play, 0, Scene::Play, 1, 0, false, false, false},
+      // Retry goes back to the stage card without using a life.
+      {"main game: retry", Scene::Play, 1, Scene::StageIntro, 0, kAny, true, false, true},
+      {"main game: quit", Scene::Play, 2, Scene::TitleMusic, 0, kAny, false, false, true},
+      {"test play: back to the editor", Scene::SinglePlay, 1, Scene::Editor, kAny, kAny, false,
+       true, true},
+      {"test play: resume", Scene::SinglePlay, 2, Scene::SinglePlay, 1, 0, false, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    NewStage(1, 400, 400);
+    G.app.Scene = c.scene;
+    G.play.CurrentCharacter = kDunva;
+    G.play.Lives = 3;
+    G.input.KeyLatch = 0;
+    G.input.AttackLatch = 0;
+    G.play.Paused = true;
+    G.app.MenuCursor = c.cursor;
+    PlayMusicFile("bgm/stage1.wav", kMusicLoop);
+    Step(0, kAttack);
+    EXPECT_EQ(G.app.Scene, c.wantScene);
+    if (c.wantReady != kAny) {
+      EXPECT_EQ(G.app.SceneReady, c.wantReady);
+    }
+    if (c.wantPaused != kAny) {
+      EXPECT_EQ(G.play.Paused, c.wantPaused == 1);
+    }
+    EXPECT_EQ(G.play.RetryThisFrame, c.wantRetry);
+    EXPECT_TRUE(G.input.AttackLatch);  // the deciding press does not attack as well
+    EXPECT_EQ(G.play.Lives, 3);
+    if (c.atOrigin) {
+      EXPECT_EQ(P().x, 0);
+      EXPECT_EQ(P().y, 0);
+    }
+    EXPECT_EQ(HeadlessMusicPath() == nullptr, c.silent);
+    if (c.wantScene == Scene::TitleMusic) {
+      EXPECT_EQ(G.app.StageChoice, 1);
+    }
+    G.play.RetryThisFrame = false;
+  }
 }
 
 TEST_F(PlayFrame, PauseMenuRetryOfAUserStageRebuildsItAtOnce) {
@@ -314,27 +344,6 @@ TEST_F(PlayFrame, PauseMenuRetryOfAUserStageRebuildsItAtOnce) {
   EXPECT_EQ(G.stage.StageObjectCount, 1);
 }
 
-TEST_F(PlayFrame, PauseMenuOfTheEditorsTestPlay) {
-  NewStage(1, 400, 400);
-  G.app.Scene = Scene::SinglePlay;
-  G.play.CurrentCharacter = 3;
-  G.play.Paused = true;
-  G.app.MenuCursor = 1;
-  Step(0, kAttack);
-  EXPECT_EQ(G.app.Scene, Scene::Editor);
-  EXPECT_EQ(P().x, 0);
-  EXPECT_EQ(P().y, 0);
-  EXPECT_EQ(HeadlessMusicPath(), nullptr);
-  // Entry 2 resumes there.
-  NewStage(1, 400, 400);
-  G.app.Scene = Scene::SinglePlay;
-  G.input.KeyLatch = 0;
-  G.play.Paused = true;
-  G.app.MenuCursor = 2;
-  Step(0, kAttack);
-  EXPECT_FALSE(G.play.Paused);
-  EXPECT_EQ(G.app.Scene, Scene::SinglePlay);
-}
 
 TEST_F(PlayFrame, EffectLevelTwoShowsTheStageOverBlack) {
   NewStage(1, 100, 700);
@@ -468,7 +477,7 @@ TEST_F(PlayFrame, BackdropsOfEachWorldFollowTheView) {
     for (const Sample& s : c.samples) EXPECT_EQ(SourceAt(s.x, s.y), s.seen) << c.name;
   }
   // Dunva sees the moon red; what is drawn after it is not tinted.
-  G.play.CurrentCharacter = 3;
+  G.play.CurrentCharacter = kDunva;
   G.stage.StageDarkness = 0;
   G.stage.StageNumber = 31;
   ClearScreen();
@@ -511,3 +520,52 @@ TEST_F(PlayFrame, PauseOverlayEntriesAndTheLitOneInBothVariants) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the course of play is made of after one frame.
+struct PlayTrace {
+  uint64_t rng;
+  int x, y, phase, standingOn, cameraX, cameraY, walkFrame;
+  bool operator==(const PlayTrace&) const = default;
+};
+
+}  // namespace
+
+// Petals, the jitter of a crumbling block and plisket's firing poses draw from
+// the decoration generator, so a run (and every input replay) plays the same
+// at every effect level.
+TEST_F(PlayFrame, PlayIsTheSameAtEveryEffectLevel) {
+  const auto start = std::make_unique<GameState>(G);
+  auto run = [&](int effects) {
+    G = *start;
+    NewStage(kStageBothWays, 300, 300);
+    G.stage.StageNumber = 45;
+    G.play.CurrentCharacter = kPlisket;
+    G.save.EffectLevel = effects;
+    Place(kHalfStrip.first, 0, 600);
+    Place(kCrumblingSmall.first, 300, 580);
+    G.stage.StageObjects[1].timer = 40;  // already crumbling
+    SeedRandom(G.rng, 11);
+    SeedRandom(G.decorRng, 11);
+    G.app.SceneReady = 0;
+    PlayScene(0);
+    std::vector<PlayTrace> trace;
+    for (int frame = 0; frame < 240; ++frame) {
+      P().attackFrame = 1;  // firing, which picks a pose at random
+      for (auto& flag : G.input.ActionFlags) flag = 0;
+      G.input.ActionFlags[kActionJump - 1] = frame % 60 < 20;
+      PlayScene(frame < 120 ? kPadRight : kPadLeft);
+      const PlayerRecord& p = P();
+      trace.push_back({G.rng.state, p.x, p.y, p.phase, p.standingOn, G.play.CameraX,
+                       G.play.CameraY, p.walkFrame});
+    }
+    return trace;
+  };
+  const std::vector<PlayTrace> full = run(0);
+  const uint64_t decorAfterFull = G.decorRng.state;
+  const std::vector<PlayTrace> plain = run(2);
+  ASSERT_EQ(full.size(), plain.size());
+  for (size_t i = 0; i < full.size(); ++i) ASSERT_EQ(full[i], plain[i]) << "frame " << i;
+  EXPECT_NE(decorAfterFull, 11u);  // the decorations did draw with every effect on
+}

@@ -308,7 +308,7 @@ TEST_F(PlayerControl, FallingOutOfTheScreenIsAMiss) {
 
 TEST_F(PlayerControl, DunvaGlidesAtFourPixelsAndLandsSilently) {
   NewStage(1, 100, 0);
-  G.play.CurrentCharacter = 3;
+  G.play.CurrentCharacter = kDunva;
   Place(1, 0, 500);
   const int quiet = Voice(kSoundLand);
   int y = P().y;
@@ -375,7 +375,7 @@ TEST_F(PlayerControl, AStageStartKeepsLivesAndTheCoinLifeCounterOnly) {
 
 TEST_F(PlayerControl, OtherCharactersMoveWhileAttackingInTheAir) {
   NewStage(1, 100, 450);
-  G.play.CurrentCharacter = 2;
+  G.play.CurrentCharacter = kHostri;
   Place(1, 0, 500);
   Step();
   Step(0, kJump);

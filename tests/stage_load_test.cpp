@@ -55,7 +55,7 @@ TEST_F(StageLoadTest, TraversalOrderDecidesStartAndEntryOrder) {
   s.Set(5, 0, 30);
   s.Set(0, 1, 31);
 
-  G.play.CurrentCharacter = 4;
+  G.play.CurrentCharacter = kPlisket;
   LoadEdit(s);
   EXPECT_EQ(G.play.PlayerState.x, 200);
   EXPECT_EQ(G.play.PlayerState.y, 0);
@@ -63,7 +63,7 @@ TEST_F(StageLoadTest, TraversalOrderDecidesStartAndEntryOrder) {
   ASSERT_EQ(G.stage.StageObjectCount, 2);
   EXPECT_EQ(G.stage.StageObjects[0].code, 31);  // column 0 before column 5
 
-  G.play.CurrentCharacter = 4;
+  G.play.CurrentCharacter = kPlisket;
   LoadMain(s);
   EXPECT_EQ(G.play.PlayerState.x, 40);
   EXPECT_EQ(G.play.PlayerState.y, 100);
@@ -85,7 +85,7 @@ TEST_F(StageLoadTest, TraversalOrderDecidesStartAndEntryOrder) {
 TEST_F(StageLoadTest, StartCodesWithoutACharacter) {
   StageBytes s;
   s.Set(7, 3, 176);
-  G.play.CurrentCharacter = 2;
+  G.play.CurrentCharacter = kHostri;
   LoadContest(s, 0);
   EXPECT_EQ(G.play.PlayerState.x, 140);
   EXPECT_EQ(G.play.PlayerState.y, 60);
@@ -93,7 +93,7 @@ TEST_F(StageLoadTest, StartCodesWithoutACharacter) {
   LoadEdit(s);
   EXPECT_EQ(G.play.CurrentCharacter, 2);
   EXPECT_EQ(G.stage.StageObjectCount, 0);
-  G.play.CurrentCharacter = 4;
+  G.play.CurrentCharacter = kPlisket;
   LoadContest(s, 171);
   EXPECT_EQ(G.play.CurrentCharacter, 2);  // forced: hostri
 }
@@ -256,14 +256,14 @@ TEST_F(StageLoadTest, HeroineItemsForOtherCharacters) {
   StageBytes s;
   for (int i = 0; i < kGridCells; ++i) s.bytes[i] = i % 2 ? 85 : 87;
   s.Set(0, 0, 30);
-  G.play.CurrentCharacter = 1;
+  G.play.CurrentCharacter = kFerlin;
   LoadMain(s);
   EXPECT_EQ(G.stage.StageObjectCount, kStageObjectCapacity);
   EXPECT_EQ(LiveObjects(), 1);
   G.app.Scene = Scene::Play;
   DrawStageObjects();
 
-  G.play.CurrentCharacter = 0;
+  G.play.CurrentCharacter = kHeroine;
   LoadMain(s);
   EXPECT_EQ(LiveObjects(), kStageObjectCapacity);
 }

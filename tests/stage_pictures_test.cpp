@@ -83,4 +83,10 @@ TEST_F(StagePicturesTest, BackdropsDecorationsAndGimmickSheetsHaveTheirSizes) {
 
 }  // namespace
 
+#else
+
+// Reported as skipped rather than left out, so a build without the picture
+// generator shows that these checks did not run.
+TEST(StagePictures, NeedsThePictureGenerator) { GTEST_SKIP() << "built without tovanic-gen-images"; }
+
 #endif

@@ -23,12 +23,16 @@ struct GameState {
   PlayState play;
   FlowState flow;
   SceneState scenes;
-  Rng rng;
+  Rng rng;       // the course of play: every draw that can change what happens
+  Rng decorRng;  // draws that only decorate, so play is the same at every effect level
 };
 // Snapshots and the reset at start-up copy the whole state by assignment.
 static_assert(std::is_trivially_copyable_v<GameState>);
 
 extern GameState G;
 
-// Uniform integer 0..n inclusive, from the generator in the game state.
+// Uniform integer 0..n inclusive, from the play generator in the game state.
 int RandInt(int n);
+// The same from the decoration generator: petals, jitter and pose variety,
+// extra passes of pictures, title stars.
+int DecorRandInt(int n);

@@ -44,7 +44,9 @@ void SetStartupSeed(uint64_t seed) {
 int GameStartup() {
   G = GameState{};
   g_frameStartUs = 0;
-  SeedRandom(G.rng, g_seedSet ? g_seed : static_cast<uint64_t>(std::time(nullptr)));
+  const uint64_t seed = g_seedSet ? g_seed : static_cast<uint64_t>(std::time(nullptr));
+  SeedRandom(G.rng, seed);
+  SeedRandom(G.decorRng, seed);
 
   G.assets.MusicVolume = 100;
   G.assets.SoundVolume = 100;

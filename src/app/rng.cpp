@@ -12,14 +12,17 @@ uint32_t NextRandom(Rng& rng) {
   return static_cast<uint32_t>((z ^ (z >> 31)) >> 32);
 }
 
-int RandInt(int n) {
+int RandomUpTo(Rng& rng, int n) {
   if (n <= 0) return 0;
   // Rejection keeps the draw uniform over 0..n.
   uint64_t range = static_cast<uint64_t>(n) + 1;
   uint64_t limit = (uint64_t(1) << 32) - ((uint64_t(1) << 32) % range);
   uint64_t v;
   do {
-    v = NextRandom(G.rng);
+    v = NextRandom(rng);
   } while (v >= limit);
   return static_cast<int>(v % range);
 }
+
+int RandInt(int n) { return RandomUpTo(G.rng, n); }
+int DecorRandInt(int n) { return RandomUpTo(G.decorRng, n); }

@@ -10,3 +10,5 @@ struct Rng {
 
 void SeedRandom(Rng& rng, uint64_t seed);
 uint32_t NextRandom(Rng& rng);
+// Uniform integer 0..n inclusive (0 for n <= 0).
+int RandomUpTo(Rng& rng, int n);

@@ -80,7 +80,8 @@ struct TileRef {
   consteval TileRef(const char* name)
       : slot(IndexOfPath(kTileSheetNames, kTileSheetCount, name)) {}
 };
-// A sound slot, named by its file: Se("se/23.wav").
+// A sound slot, named by its file: SoundRef{"se/23.wav"}; the game uses the
+// names below.
 struct SoundRef {
   int slot;
   consteval SoundRef(const char* path) : slot(IndexOfPath(kSoundPaths, kSoundCount, path)) {}

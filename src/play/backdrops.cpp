@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "app/game_state.h"
 #include "assets/assets.h"
+#include "platform/draw_scope.h"
 #include "platform/platform.h"
 #include "stage/stage_format.h"
 
@@ -22,13 +23,13 @@ constexpr MoonPlace kMoonPlaces[10] = {
 };
 
 void DrawMoon(int cx, int cy) {
-  if (G.play.CurrentCharacter == kDunva) SetDrawBright(255, 64, 64);  // dunva's red moon
+  const bool red = G.play.CurrentCharacter == kDunva;  // dunva's red moon
+  BrightScope tint(255, red ? 64 : 255, red ? 64 : 255);
   const int stage = G.stage.StageNumber;
   if (G.stage.StageDarkness == 0 && stage >= 31 && stage <= 40) {
     const MoonPlace m = kMoonPlaces[stage - 31];
     DrawImage(m.x - cx / 6, cy / 6 + m.y, G.assets.BackdropMoon, kTransparent);
   }
-  SetDrawBright(255, 255, 255);
 }
 
 }  // namespace

@@ -2,18 +2,20 @@
 
 #include "app/game_state.h"
 #include "assets/assets.h"
+#include "platform/draw_scope.h"
 #include "platform/platform.h"
 
 void DrawDarkness() {
   const int darkness = G.stage.StageDarkness;
   if (darkness == 0) return;
-  if (darkness == 1) SetBlendMode(kBlendAlpha, 168);
-  if (darkness == 2) SetBlendMode(kBlendAlpha, 210);
-  DrawBox(0, 0, kScreenWidth, kScreenHeight, MakeColor(0, 0, 0), true);
-  SetBlendMode(kBlendNone, 0);
+  {
+    // 1 and 2 let the stage show through; any other value is solid black.
+    const int veil = darkness == 1 ? 168 : (darkness == 2 ? 210 : 255);
+    BlendScope shade(veil == 255 ? kBlendNone : kBlendAlpha, veil);
+    DrawBox(0, 0, kScreenWidth, kScreenHeight, MakeColor(0, 0, 0), true);
+  }
   SetDrawBright(255, 255, 255);
-  SetBlendMode(kBlendAdd, 128);
+  BlendScope light(kBlendAdd, 128);
   const PlayerRecord& p = G.play.PlayerState;
   DrawImageRect(p.x - 130, p.y - 150, 367, 13, 310, 317, Pic("gsx/tr_all_04.png"), true, false);
-  SetBlendMode(kBlendNone, 0);
 }

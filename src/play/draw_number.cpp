@@ -2,6 +2,8 @@
 
 #include "app/game_state.h"
 #include "assets/assets.h"
+#include "assets/sheet_draw.h"
+#include "platform/draw_scope.h"
 #include "platform/platform.h"
 
 void DrawNumber(int value, int x, int y, int style, int align, bool calm) {
@@ -17,16 +19,14 @@ void DrawNumber(int value, int x, int y, int style, int align, bool calm) {
   for (; divisor > 0; divisor /= 10, x += advance) {
     const int d = value / divisor % 10;
     if (small) {
-      DrawImageRect(x, y, 209 + 6 * d, 104, 6, 12, Pic("gsx/ui1.png"), true, false);
+      DrawSheetRect(x, y, ui1::SmallDigit(d), Pic("gsx/ui1.png"));
       continue;
     }
-    const bool tinted = !calm;
-    if (tinted && G.play.sceneTimer < 5) {
-      SetDrawBright(255, 32, 32);
-    } else if (tinted && G.play.sceneTimer < 10) {
-      SetDrawBright(255, 96, 0);
-    }
-    DrawImageRect(x, y, 9 * d, 11 * style, 9, 11, Pic("gsx/num.png"), true, false);
-    if (tinted) SetDrawBright(255, 255, 255);
+    // The last seconds of the clock turn orange, then red.
+    const int timer = G.play.sceneTimer;
+    const bool red = !calm && timer < 5;
+    const bool orange = !calm && !red && timer < 10;
+    BrightScope tint(255, red ? 32 : (orange ? 96 : 255), red ? 32 : (orange ? 0 : 255));
+    DrawSheetRect(x, y, num::Digit(d, style), Pic("gsx/num.png"));
   }
 }

@@ -3,6 +3,8 @@
 #include "app/app_state.h"
 #include "app/game_state.h"
 #include "assets/assets.h"
+#include "assets/sheet_draw.h"
+#include "platform/draw_scope.h"
 #include "platform/platform.h"
 #include "play/draw_number.h"
 #include "stage/stage_format.h"
@@ -28,19 +30,20 @@ void DrawSeparator(int x, int y) {
 }  // namespace
 
 void DrawHud() {
-  DrawImageRect(752, 5, 0, 44, 9, 11, Pic("gsx/num.png"), true, false);
+  DrawSheetRect(752, 5, num::kClockIcon, Pic("gsx/num.png"));
   DrawNumber(G.play.sceneTimer, 795, 5, 0, NumberAlign::Right, false);
   if (G.play.CurrentCharacter == kHeroine || G.app.Scene != Scene::Play) return;
 
-  DrawImageRect(1, 1, 9, 44, 9, 11, Pic("gsx/num.png"), true, false);
+  DrawSheetRect(1, 1, num::kCoinIcon, Pic("gsx/num.png"));
   DrawNumber(G.play.PlayerState.coinLifeCounter, 30, 1, 0, NumberAlign::Left, true);
 
   const RunClockTime& clock = G.play.RunClock;
   DrawClockField(clock.hours, 725);
   DrawClockField(clock.minutes, 750);
   DrawClockField(clock.seconds, 775);
-  if (G.play.SecondFrames > 30) SetBlendMode(kBlendAlpha, 128);
+  // The separators blink with the second.
+  const bool dim = G.play.SecondFrames > 30;
+  BlendScope blink(dim ? kBlendAlpha : kBlendNone, dim ? 128 : 255);
   DrawSeparator(765, 15);
   DrawSeparator(740, 15);
-  SetBlendMode(kBlendNone, 255);
 }

@@ -5,6 +5,7 @@
 #include "app/input.h"
 #include "app/scene_table.h"
 #include "assets/assets.h"
+#include "assets/sheet_draw.h"
 #include "platform/platform.h"
 #include "play/contest_retry.h"
 #include "play/stage_setup.h"
@@ -55,7 +56,7 @@ void ChoosePlayEntry(int entry) {
       break;
     case 1:
       DrawBox(0, 0, kScreenWidth, 640, MakeColor(0, 0, 0), true);
-      DrawImageRect(300, 250, 291, 335, 188, 46, Pic("gsx/ef.png"), true, false);
+      DrawSheetRect(300, 250, ef::kRetryCaption, Pic("gsx/ef.png"));
       play.RetryThisFrame = true;
       PlaySe(kSoundDecide);
       if (play.PlayingUserStage) {

@@ -2,6 +2,7 @@
 
 #include "app/game_state.h"
 #include "assets/assets.h"
+#include "assets/sheet_draw.h"
 #include "platform/platform.h"
 
 namespace {
@@ -9,7 +10,31 @@ namespace {
 // Single-screen and horizontal stages are one screen tall and use half the table.
 bool OneScreenTall() { return G.stage.StageType == 1 || G.stage.StageType == 2; }
 
-constexpr int kPetalSourceY[3] = {21, 46, 72};
+void DrawPetals() {
+  for (const PetalSlot& petal : G.play.petals) {
+    if (!petal.active) continue;
+    DrawSheetRect(petal.x - G.play.CameraX, petal.y + G.play.CameraY, ef::kPetals[petal.kind],
+                  Pic("gsx/ef.png"));
+  }
+}
+
+// Each petal falls at its speed (half, one or two pixels a frame) and is
+// gone below the world.
+void StepPetals() {
+  const int bottom = OneScreenTall() ? 650 : 1250;
+  for (PetalSlot& petal : G.play.petals) {
+    if (!petal.active) continue;
+    petal.frame += 1;
+    if (petal.speed == 0) {
+      if (petal.frame % 2 == 0) petal.y += 1;
+    } else if (petal.speed == 1) {
+      petal.y += 1;
+    } else {
+      petal.y += 2;
+    }
+    if (petal.y > bottom) petal.active = false;
+  }
+}
 
 }  // namespace
 
@@ -23,35 +48,21 @@ void SpawnPetal(int mode) {
     }
   }
   if (slot == nullptr) return;
-  const int r = RandInt(100);
+  const int r = DecorRandInt(100);
   slot->kind = r < 20 ? 0 : (r < 50 ? 1 : 2);
   slot->active = true;
   if (mode == 0) {
-    slot->x = RandInt(1600);
-    slot->y = OneScreenTall() ? RandInt(550) : RandInt(1180);
+    slot->x = DecorRandInt(1600);
+    slot->y = OneScreenTall() ? DecorRandInt(550) : DecorRandInt(1180);
   } else {
-    slot->x = RandInt(1600);
+    slot->x = DecorRandInt(1600);
     slot->y = -50;
   }
-  slot->speed = RandInt(2);
+  slot->speed = DecorRandInt(2);
   slot->frame = 0;
 }
 
 void UpdatePetals() {
-  const int bottom = OneScreenTall() ? 650 : 1250;
-  for (PetalSlot& petal : G.play.petals) {
-    if (!petal.active) continue;
-    DrawImageRect(petal.x - G.play.CameraX, petal.y + G.play.CameraY, 131,
-                  kPetalSourceY[petal.kind], 28, 26, Pic("gsx/ef.png"), true, false);
-    if (G.play.Paused) continue;
-    petal.frame += 1;
-    if (petal.speed == 0) {
-      if (petal.frame % 2 == 0) petal.y += 1;
-    } else if (petal.speed == 1) {
-      petal.y += 1;
-    } else {
-      petal.y += 2;
-    }
-    if (petal.y > bottom) petal.active = false;
-  }
+  DrawPetals();
+  if (!G.play.Paused) StepPetals();
 }

@@ -1,3 +1,27 @@
+// One frame of play, in this order (each step: what it draws; what it changes):
+//
+//   set-up (first frame only)  black; music, petals, decorations, the view on the player
+//   FillBlack                  the screen black
+//   DrawBackdrops              the world's backdrops (not at effect level 2)
+//   DrawBackgroundDecor        the decoration layer (not at effect level 2)
+//   DrawStageObjects           every placed object; their behaviours (ladders, door,
+//                              conveyors, trampolines) and the item pickup
+//   ControlPlayer              nothing; the player, the view, the pause menu, attacks.
+//                              A retry chosen in the pause menu ends the frame here
+//   (goal reached or cleared)  nothing; the player becomes invincible
+//   UpdateEnemies              the enemies; their moves and their contact with the player
+//   DrawDarkness               the veil of a dark stage and the light around the player
+//   DrawPlayer                 the player; its animation counters, the clear when the
+//                              clear music has ended
+//   UpdateShots, UpdateEffects shots and effects; their moves and hits
+//   DrawMovingObjects          lamps and floating scenery; their moves
+//   petals (stages 41..50)     falling petals at effect level 0; a new one each frame
+//   DrawTimeUpCaption          "time up" while the time-up miss runs
+//   MissFade, ClearFade        the end of the stage: the fades and what follows them
+//   DrawSpecialFlash           plisket's freeze flash; its sound
+//   DrawHud                    time, coins and the run clock
+//   DrawSpecialGauge           plisket's freeze gauge; its cooldown
+//   DrawPauseOverlay           the pause menu while paused
 #include "play/play_scene.h"
 
 #include "app/app_state.h"

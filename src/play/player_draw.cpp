@@ -5,6 +5,7 @@
 
 #include "app/game_state.h"
 #include "assets/assets.h"
+#include "platform/draw_scope.h"
 #include "platform/platform.h"
 #include "stage/stage_format.h"
 
@@ -121,10 +122,12 @@ void DrawAttackGlow(const Span* s, int addLevel) {
   if (s == nullptr) return;
   const PlayerRecord& p = P();
   const int x = s->sx == 0 ? p.x - 20 : (p.facingLeft ? p.x - 30 : p.x - 10);
-  for (int i = 0; i < 5; ++i) {
-    if (i > 0) SetBlendMode(kBlendAdd, addLevel);
+  // The first copy keeps the blending it is drawn with (the cyan pass of the
+  // invincibility flash adds it too).
+  Sheet(x, p.y - 15, s->sx, 180, 80, 80, Mirrored());
+  for (int i = 1; i < 5; ++i) {
+    BlendScope glow(kBlendAdd, addLevel);
     Sheet(x, p.y - 15, s->sx, 180, 80, 80, Mirrored());
-    if (i > 0) SetBlendMode(kBlendNone, 0);
   }
 }
 
@@ -232,8 +235,8 @@ void Plisket(const Span* s, int sy, int dy, bool mirrored) {
   if (s) Sheet(P().x - 25, P().y + dy, s->sx, sy, 80, 80, mirrored);
 }
 
-// A draw of RandInt(8), or 0 while the game is paused so the pictures stand still.
-int PausableRandom() { return G.play.Paused ? 0 : RandInt(8); }
+// A draw of 0..8, or 0 while the game is paused so the pictures stand still.
+int PausableRandom() { return G.play.Paused ? 0 : DecorRandInt(8); }
 
 void DrawPlisketAttack() {
   const PlayerRecord& p = P();
@@ -241,9 +244,8 @@ void DrawPlisketAttack() {
     Sheet(p.x - 25, p.y - 15, 320, 240, 80, 80, false);
     const int n = p.specialFrame < 30 ? p.specialFrame / 3 : 10;
     for (int i = 0; i < n; ++i) {
-      SetBlendMode(kBlendAdd, 64);
+      BlendScope glow(kBlendAdd, 64);
       Sheet(p.x - 133, p.y - 40, 0, 483, 299, 118, false);
-      SetBlendMode(kBlendNone, 0);
     }
     return;
   }
@@ -319,13 +321,13 @@ void DrawPicture() {
 void DrawBarrier(bool flash) {
   const PlayerRecord& p = P();
   const int ef = Pic("gsx/ef.png");
-  SetBlendMode(kBlendAlpha, 128);
-  DrawImageRect(p.x - 19, p.y - 5, 7, 8, 66, 66, ef, true, Mirrored());
-  SetBlendMode(kBlendNone, 255);
-  if (flash) {
-    SetBlendMode(kBlendAdd, 48);
+  {
+    BlendScope faint(kBlendAlpha, 128);
     DrawImageRect(p.x - 19, p.y - 5, 7, 8, 66, 66, ef, true, Mirrored());
-    SetBlendMode(kBlendNone, 255);
+  }
+  if (flash) {
+    BlendScope glow(kBlendAdd, 48);
+    DrawImageRect(p.x - 19, p.y - 5, 7, 8, 66, 66, ef, true, Mirrored());
   }
 }
 
@@ -366,14 +368,12 @@ void DrawPlayer() {
   const int passes = G.play.PlayerState.invincibleTimer > 0 ? 2 : 1;
   for (int pass = 1; pass <= passes; ++pass) {
     const bool flash = pass == 2 && G.play.PlayerState.invincibleTimer % 3 == 0;
-    if (flash) {
+    {
       // The second copy is laid over in cyan.
-      SetDrawBright(0, 255, 255);
-      SetBlendMode(kBlendAdd, 128);
+      BrightScope cyan(flash ? 0 : 255, 255, 255);
+      BlendScope glow(flash ? kBlendAdd : kBlendNone, flash ? 128 : 255);
+      DrawPicture();
     }
-    DrawPicture();
-    SetBlendMode(kBlendNone, 255);
-    SetDrawBright(255, 255, 255);
     if (pass == 2) DrawBarrier(flash);
     if (!G.play.Paused) AdvanceCounters();
   }

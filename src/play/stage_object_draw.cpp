@@ -4,6 +4,7 @@
 
 #include "app/game_state.h"
 #include "assets/assets.h"
+#include "platform/draw_scope.h"
 #include "platform/platform.h"
 #include "play/gimmicks.h"
 #include "stage/stage_format.h"
@@ -205,9 +206,8 @@ void DrawRect(int x, int y, Rect r, int handle, bool mirrored = false) {
 // The pulse glow of items 82 and 86: the picture again anim + 1 times, added.
 void DrawPulse(int x, int y, Rect r, int handle, int level, int anim) {
   for (int i = 0; i <= anim; ++i) {
-    SetBlendMode(kBlendAdd, level);
+    BlendScope glow(kBlendAdd, level);
     DrawRect(x, y, r, handle);
-    SetBlendMode(kBlendNone, 255);
   }
 }
 
@@ -218,9 +218,8 @@ void DrawHalo(int sx, int sy, int anim) {
   DrawRect(sx - 40, sy - 40, kHalo, ef);
   if (anim != 0 && anim != 1) return;
   for (int i = 0; i < 2; ++i) {
-    SetBlendMode(kBlendAdd, 32);
+    BlendScope glow(kBlendAdd, 32);
     DrawRect(sx - 40, sy - 40, kHalo, ef);
-    SetBlendMode(kBlendNone, 255);
   }
 }
 
@@ -292,8 +291,8 @@ void DrawObjectPicture(int code, int sx, int sy, const StageObject& o, int index
     int jx = -2;
     int jy = -2;
     if (inPlay && !G.play.Paused && G.play.PlayerState.standingOn == index) {
-      jx = RandInt(4) - 2;
-      jy = RandInt(4) - 2;
+      jx = DecorRandInt(4) - 2;
+      jy = DecorRandInt(4) - 2;
     }
     DrawImageRect(sx + jx, sy + jy, (code - first + 1) * w, 0, w, 20, tile, true, false);
     return;
@@ -361,19 +360,16 @@ void DrawEditorOnlyCode(int code, int sx, int sy) {
     if (code < e.first || code > e.last) continue;
     if (e.reach.w > 0) DrawRect(sx + e.reachDx, sy + e.reachDy, e.reach, Pic("gsx/cursor.png"));
     const bool mirrored = !e.neverMirrored && code % 2 == 1;
-    SetDrawBright(e.tint.r, e.tint.g, e.tint.b);
+    BrightScope tint(e.tint.r, e.tint.g, e.tint.b);
     DrawRect(sx + e.dx, sy + e.dy, e.src, Pic("gsx/en.png"), mirrored);
-    SetDrawBright(255, 255, 255);
     return;
   }
   for (const LampLook& l : kLampLooks) {
     if (l.code != code) continue;
     DrawImageRect(sx, sy, 0, l.srcY, 20, 20, Pic("gsx/sou.png"), true, false);
-    SetDrawBright(l.glow.r, l.glow.g, l.glow.b);
-    SetBlendMode(kBlendAdd, 168);
+    BrightScope tint(l.glow.r, l.glow.g, l.glow.b);
+    BlendScope glow(kBlendAdd, 168);
     DrawImageRect(sx - 20, sy - 25, 579, 44, 61, 60, Pic("gsx/tr_all_01.png"), true, false);
-    SetBlendMode(kBlendNone, 0);
-    SetDrawBright(255, 255, 255);
     return;
   }
   for (const CloudLook& c : kCloudLooks) {

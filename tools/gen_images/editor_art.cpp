@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "assets/sheet_rects.h"
 #include "generator.h"
 #include "ui_canvas.h"
 
@@ -36,8 +37,9 @@ void DrawUi1(ArtOutput& out) {
   Hint(im, "切替：ランプの色", 597, 526);
   Hint(im, "切替：大きさ", 597, 546);
   Hint(im, "切替：キャラクター", 597, 566, 21);
-  // Small digits, 6 x 12, from x 209.
+  // Small digits.
   for (int d = 0; d <= 9; ++d) {
+    const SheetRect r = ui1::SmallDigit(d);
     TextStyle st = SmallText(11);
     st.outlineWidth = 0;
     st.shadow = Rgb(0, 0, 0, 0.8f);
@@ -45,7 +47,7 @@ void DrawUi1(ArtOutput& out) {
     st.shadowDy = 1;
     std::string s(1, char('0' + d));
     int w = TextWidth(s, 11);
-    Text(im, s, 209 + 6 * d + (6 - w) / 2, 104, st);
+    Text(im, s, r.x + (r.w - w) / 2, r.y, st);
   }
   // Settings page row labels and the two darkness words.
   const char* rows[5] = {"制限時間", "暗さ", "ワールド", "キャンセル", "決定"};
@@ -53,9 +55,12 @@ void DrawUi1(ArtOutput& out) {
   for (int r = 0; r < 5; ++r) TextLeft(im, rows[r], 207, ry[r], 28, PlainText(17));
   TextIn(im, "あり", 205, 222, 50, 28, PlainText(18));
   TextIn(im, "なし", 255, 222, 60, 28, PlainText(18));
-  // Pause panel (0, 275, 195, 185).
-  DialogPanel(im, 2, 277, 191, 181);
-  for (int i = 0; i < 3; ++i) Sparkle(im, 18, 302 + 50 * i, 4, Rgb(255, 220, 150, 0.8f));
+  // Pause panel.
+  const SheetRect& pause = ui1::kPausePanel;
+  DialogPanel(im, pause.x + 2, pause.y + 2, pause.w - 4, pause.h - 4);
+  for (int i = 0; i < 3; ++i) {
+    Sparkle(im, pause.x + 18, pause.y + 27 + 50 * i, 4, Rgb(255, 220, 150, 0.8f));
+  }
   // Slot menu panel (200, 348, 197, 253).
   DialogPanel(im, 202, 350, 193, 249);
   // Dialog (404, 0, 256, 185) with its questions and answers.
@@ -189,16 +194,21 @@ void DrawNum(ArtOutput& out) {
       st.outlineWidth = 1;
       std::string t(1, char('0' + d));
       int w = TextWidth(t, 11, 0, true);
-      Text(im, t, 9 * d + (9 - w) / 2, 11 * s, st);
+      const SheetRect r = num::Digit(d, s);
+      Text(im, t, r.x + (r.w - w) / 2, r.y, st);
     }
-  // Clock icon (0, 44) and coin icon (9, 44).
-  Ellipse(im, 4.5f, 49.5f, 4.2f, 4.2f, Rgb(20, 20, 40));
-  Ellipse(im, 4.5f, 49.5f, 3.2f, 3.2f, Rgb(240, 240, 255));
-  Line(im, 4.5f, 49.5f, 4.5f, 47.f, 1, Rgb(20, 20, 60));
-  Line(im, 4.5f, 49.5f, 6.3f, 49.5f, 1, Rgb(20, 20, 60));
-  Ellipse(im, 13.5f, 49.5f, 4.2f, 4.6f, Rgb(120, 70, 0));
-  Ellipse(im, 13.5f, 49.5f, 3.2f, 3.6f, Rgb(255, 210, 60));
-  FillRect(im, 13, 47.5f, 1, 4, Rgb(170, 110, 0));
+  // Clock icon and coin icon, each drawn round its centre.
+  const float clockX = num::kClockIcon.x + num::kClockIcon.w / 2.f;
+  const float clockY = num::kClockIcon.y + num::kClockIcon.h / 2.f;
+  Ellipse(im, clockX, clockY, 4.2f, 4.2f, Rgb(20, 20, 40));
+  Ellipse(im, clockX, clockY, 3.2f, 3.2f, Rgb(240, 240, 255));
+  Line(im, clockX, clockY, clockX, clockY - 2.5f, 1, Rgb(20, 20, 60));
+  Line(im, clockX, clockY, clockX + 1.8f, clockY, 1, Rgb(20, 20, 60));
+  const float coinX = num::kCoinIcon.x + num::kCoinIcon.w / 2.f;
+  const float coinY = num::kCoinIcon.y + num::kCoinIcon.h / 2.f;
+  Ellipse(im, coinX, coinY, 4.2f, 4.6f, Rgb(120, 70, 0));
+  Ellipse(im, coinX, coinY, 3.2f, 3.6f, Rgb(255, 210, 60));
+  FillRect(im, coinX - 0.5f, coinY - 2, 1, 4, Rgb(170, 110, 0));
   SaveUi(out, "gsx/num.png", im);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "assets/sheet_rects.h"
 #include "generator.h"
 #include "portrait.h"
 #include "ui_canvas.h"
@@ -51,10 +52,13 @@ void DrawEf(ArtOutput& out) {
   Ring(im, 40, 41, 30, 3, Rgb(170, 240, 255, 0.85f));
   Ring(im, 40, 41, 26, 1.5f, Rgb(255, 255, 255, 0.35f));
   Ellipse(im, 30, 28, 8, 5, Rgb(255, 255, 255, 0.7f));
-  // Petals (131, 21 / 46 / 72), 28 x 26.
-  Petal(im, 145, 34, 0.5f, Rgb(255, 170, 200));
-  Petal(im, 145, 59, -0.4f, Rgb(255, 215, 230));
-  Petal(im, 145, 85, 1.1f, Rgb(240, 225, 255));
+  // Petals, each drawn round the centre of its rectangle.
+  const float petalAngles[3] = {0.5f, -0.4f, 1.1f};
+  const Col petalColours[3] = {Rgb(255, 170, 200), Rgb(255, 215, 230), Rgb(240, 225, 255)};
+  for (int i = 0; i < 3; ++i) {
+    const SheetRect& r = ef::kPetals[i];
+    Petal(im, r.x + r.w / 2.f, r.y + r.h / 2.f, petalAngles[i], petalColours[i]);
+  }
   // Halo (112, 100, 103, 103).
   Glow(im, 163.5f, 151.5f, 50, Rgb(255, 230, 140, 0.55f));
   Ring(im, 163.5f, 151.5f, 38, 3, Rgb(255, 240, 180, 0.8f));
@@ -94,7 +98,8 @@ void DrawEf(ArtOutput& out) {
   TextIn(im, "ユーザーステージ", 252, 141, 242, 56, GoldText(30));
   TextFit(im, "オプション", 252, 203, 104, 49, GoldText(28));
   TextIn(im, "キー設定", 255, 264, 145, 49, GoldText(28));
-  TextIn(im, "読み込み中…", 291, 335, 188, 46, PlainText(24));
+  const SheetRect& loading = ef::kRetryCaption;
+  TextIn(im, "読み込み中…", loading.x, loading.y, loading.w, loading.h, PlainText(24));
   // Shock wave (0 / 68 / 136, 385), 70 x 108: a rising crescent of light.
   for (int f = 0; f < 3; ++f) {
     float x = 68 * f + 36, top = 385 + 14 - 4 * f, bot = 385 + 102;
@@ -130,19 +135,20 @@ void DrawEf(ArtOutput& out) {
     TextIn(im, "扉が開いた！", 13, 542, 94, 32, k);
     TextIn(im, "コイン制覇！", 11, 509, 94, 32, GoldText(15));
   }
-  // Pause menu entries: column 540 (editor test play) and 665 (otherwise);
-  // normal at y 423 / 475 / 526, under the cursor at y 246 / 298 / 349.
+  // Pause menu entries of the editor's test play and of every other play,
+  // normal and lit under the cursor; the words fill all but the last two rows.
   const char* ed[3] = {"やり直す", "エディタへ", "つづける"};
   const char* pl[3] = {"つづける", "リトライ", "タイトルへ"};
-  const int ny[3] = {423, 475, 526}, hy[3] = {246, 298, 349};
   for (int c = 0; c < 2; ++c) {
-    int x = c == 0 ? 540 : 665;
+    const bool editor = c == 0;
     for (int i = 0; i < 3; ++i) {
-      const char* s = c == 0 ? ed[i] : pl[i];
-      TextIn(im, s, x, ny[i], 115, 52, PlainText(20));
-      RoundRectGrad(im, x + 4, hy[i] + 9, 107, 34, 12, Rgb(255, 200, 90, 0.4f), Rgb(200, 100, 20, 0.25f));
-      RoundFrame(im, x + 4, hy[i] + 9, 107, 34, 12, 1.2f, Rgb(255, 230, 160, 0.8f));
-      TextIn(im, s, x, hy[i], 115, 52, GoldText(20));
+      const char* s = editor ? ed[i] : pl[i];
+      const SheetRect n = ef::PauseEntry(editor, i, false);
+      const SheetRect h = ef::PauseEntry(editor, i, true);
+      TextIn(im, s, n.x, n.y, n.w, n.h - 2, PlainText(20));
+      RoundRectGrad(im, h.x + 4, h.y + 9, h.w - 8, 34, 12, Rgb(255, 200, 90, 0.4f), Rgb(200, 100, 20, 0.25f));
+      RoundFrame(im, h.x + 4, h.y + 9, h.w - 8, 34, 12, 1.2f, Rgb(255, 230, 160, 0.8f));
+      TextIn(im, s, h.x, h.y, h.w, h.h - 2, GoldText(20));
     }
   }
   SaveUi(out, "gsx/ef.png", im);

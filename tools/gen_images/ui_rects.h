@@ -3,18 +3,21 @@
 // table, so a sheet drawn too small fails the build instead of showing holes.
 #pragma once
 
+#include "assets/sheet_rects.h"
+
 namespace uiart {
 
 struct ReadRect {
   const char* path;
   int x, y, w, h;
 };
+constexpr ReadRect Read(const char* path, const SheetRect& r) { return {path, r.x, r.y, r.w, r.h}; }
 
 inline constexpr ReadRect kReadRects[] = {
     {"gsx/num.png", 0, 0, 90, 44}, {"gsx/num.png", 0, 44, 18, 11},
     {"gsx/ui1.png", 0, 0, 190, 270}, {"gsx/ui1.png", 405, 368, 166, 210}, {"gsx/ui1.png", 200, 0, 150, 100},
     {"gsx/ui1.png", 597, 426, 180, 161}, {"gsx/ui1.png", 209, 104, 60, 12}, {"gsx/ui1.png", 205, 132, 97, 178},
-    {"gsx/ui1.png", 205, 222, 120, 28}, {"gsx/ui1.png", 0, 275, 195, 185}, {"gsx/ui1.png", 200, 348, 197, 253},
+    {"gsx/ui1.png", 205, 222, 120, 28}, Read("gsx/ui1.png", ui1::kPausePanel), {"gsx/ui1.png", 200, 348, 197, 253},
     {"gsx/ui1.png", 404, 0, 256, 185}, {"gsx/ui1.png", 589, 365, 203, 38}, {"gsx/ui1.png", 438, 201, 210, 100},
     {"gsx/ui2.png", 0, 0, 800, 600}, {"gsx/ui3.png", 0, 0, 800, 600}, {"gsx/ui4.png", 0, 0, 800, 600},
     {"gsx/font1.png", 0, 270, 280, 330}, {"gsx/font1.png", 289, 282, 53, 48}, {"gsx/font1.png", 376, 551, 254, 35},
@@ -53,7 +56,7 @@ inline constexpr ReadRect kReadRects[] = {
     {"gsx/cursor.png", 0, 537, 323, 23}, {"gsx/cursor.png", 484, 547, 290, 50}, {"gsx/cursor.png", 710, 225, 90, 220},
     {"gsx/ef.png", 7, 8, 66, 66}, {"gsx/ef.png", 131, 21, 28, 77}, {"gsx/ef.png", 112, 100, 103, 103},
     {"gsx/ef.png", 241, 20, 382, 70}, {"gsx/ef.png", 620, 0, 180, 240}, {"gsx/ef.png", 252, 141, 242, 56},
-    {"gsx/ef.png", 252, 203, 104, 49}, {"gsx/ef.png", 255, 264, 145, 49}, {"gsx/ef.png", 291, 335, 188, 46},
+    {"gsx/ef.png", 252, 203, 104, 49}, {"gsx/ef.png", 255, 264, 145, 49}, Read("gsx/ef.png", ef::kRetryCaption),
     {"gsx/ef.png", 0, 385, 206, 108}, {"gsx/ef.png", 297, 402, 150, 50}, {"gsx/ef.png", 288, 550, 150, 50},
     {"gsx/ef.png", 283, 506, 182, 29}, {"gsx/ef.png", 11, 509, 96, 65}, {"gsx/ef.png", 540, 246, 240, 334},
     {"gsx/stage_type.png", 0, 0, 225, 58}, {"gsx/stage_type.png", 117, 71, 230, 178},

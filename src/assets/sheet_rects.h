@@ -1,0 +1,39 @@
+// Named rectangles of the interface sheets. The game draws from them and the
+// picture generator paints into them, so each rectangle is written once.
+#pragma once
+
+struct SheetRect {
+  int x, y, w, h;
+};
+
+// "gsx/ui1.png", the interface sheet.
+namespace ui1 {
+inline constexpr SheetRect kPausePanel{0, 275, 195, 185};
+// Small digits 0..9, side by side.
+constexpr SheetRect SmallDigit(int d) { return {209 + 6 * d, 104, 6, 12}; }
+}  // namespace ui1
+
+// "gsx/ef.png", the general sheet.
+namespace ef {
+// The pause menu's three entries in two columns (the editor's test play, and
+// every other play), each normal and lit under the cursor.
+inline constexpr int kPauseColumnEditor = 540;
+inline constexpr int kPauseColumnPlay = 665;
+inline constexpr int kPauseEntryY[3] = {423, 475, 526};
+inline constexpr int kPauseLitY[3] = {246, 298, 349};
+constexpr SheetRect PauseEntry(bool editor, int entry, bool lit) {
+  return {editor ? kPauseColumnEditor : kPauseColumnPlay,
+          lit ? kPauseLitY[entry] : kPauseEntryY[entry], 115, 54};
+}
+// The caption shown while a retry loads.
+inline constexpr SheetRect kRetryCaption{291, 335, 188, 46};
+// The three falling petals.
+inline constexpr SheetRect kPetals[3] = {{131, 21, 28, 26}, {131, 46, 28, 26}, {131, 72, 28, 26}};
+}  // namespace ef
+
+// "gsx/num.png": digits in four styles, and the HUD icons.
+namespace num {
+constexpr SheetRect Digit(int d, int style) { return {9 * d, 11 * style, 9, 11}; }
+inline constexpr SheetRect kClockIcon{0, 44, 9, 11};
+inline constexpr SheetRect kCoinIcon{9, 44, 9, 11};
+}  // namespace num
