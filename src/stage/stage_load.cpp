@@ -33,7 +33,15 @@ void ReadArchiveStage(const char* path) {
   AssetClose(handle);
 }
 
-void PlaceStart(int code, int column, int row, StartRule rule) {
+// Set by a walk when a start cell has chosen the character; the sheet is then
+// loaded once, after the walk, for the character chosen last. Loading it at
+// every start cell would decode the same sheet up to 4800 times in a stage
+// made all of start cells, for the same end state.
+struct StartChoice {
+  bool chosen = false;
+};
+
+void PlaceStart(int code, int column, int row, StartRule rule, StartChoice& choice) {
   G.play.PlayerState.x = column * kCellSize;
   G.play.PlayerState.y = row * kCellSize;
   if (rule != StartRule::ChooseCharacter) return;
@@ -41,7 +49,11 @@ void PlaceStart(int code, int column, int row, StartRule rule) {
   // with its sheet loaded afresh like any other start cell's.
   const int character = StartCharacter(code);
   if (character >= 0) G.play.CurrentCharacter = character;
-  LoadPlayerSheet(G.play.CurrentCharacter);
+  choice.chosen = true;
+}
+
+void LoadChosenSheet(const StartChoice& choice) {
+  if (choice.chosen) LoadPlayerSheet(G.play.CurrentCharacter);
 }
 
 // Everything but start cells: objects, keys, enemies and moving objects.
@@ -68,27 +80,31 @@ void PlaceCell(int code, int column, int row) {
 // Row by row, left to right: main stages and contest files. forcedStart, when
 // it is a start code, replaces every start cell's code.
 void WalkFileOrder(const uint8_t* grid, StartRule rule, int forcedStart) {
+  StartChoice choice;
   for (int i = 0; i < kGridCells; ++i) {
     int code = grid[i];
     const int column = i % kGridColumns;
     const int row = i / kGridColumns;
     if (IsStartCode(code)) {
       if (IsStartCode(forcedStart)) code = forcedStart;
-      PlaceStart(code, column, row, rule);
+      PlaceStart(code, column, row, rule, choice);
     } else {
       PlaceCell(code, column, row);
     }
   }
+  LoadChosenSheet(choice);
 }
 
 // Column by column, top to bottom, start cells first: the EditBuffer.
 void WalkEditBuffer(const uint8_t* grid) {
+  StartChoice choice;
   for (int column = 0; column < kGridColumns; ++column) {
     for (int row = 0; row < kGridRows; ++row) {
       const int code = grid[row * kGridColumns + column];
-      if (IsStartCode(code)) PlaceStart(code, column, row, StartRule::ChooseCharacter);
+      if (IsStartCode(code)) PlaceStart(code, column, row, StartRule::ChooseCharacter, choice);
     }
   }
+  LoadChosenSheet(choice);
   for (int column = 0; column < kGridColumns; ++column) {
     for (int row = 0; row < kGridRows; ++row) {
       const int code = grid[row * kGridColumns + column];
