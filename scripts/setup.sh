@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs what building and running Tovanic needs on Debian 12, when missing.
+# Installs what building, running, fuzzing (clang with libFuzzer) and
+# benchmarking (Google Benchmark) Tovanic needs on Debian 12, when missing.
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev libjpeg-dev
-  libgtest-dev fonts-ipafont-gothic "$@")
+  libgtest-dev fonts-ipafont-gothic
+  clang libclang-rt-14-dev libbenchmark-dev "$@")
 
 missing=()
 for p in "${packages[@]}"; do

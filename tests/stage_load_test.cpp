@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -8,6 +9,7 @@
 #include "game_fixture.h"
 #include "play/stage_object_draw.h"
 #include "play/stage_setup.h"
+#include "platform/platform.h"
 #include "stage/stage_format.h"
 #include "stage_text.h"
 
@@ -248,6 +250,34 @@ TEST_F(StageLoadTest, GarbledStagesLoadAndDraw) {
     G.app.Scene = Scene::Play;
     for (int frame = 0; frame < 3; ++frame) DrawStageObjects();
   }
+}
+
+// A stage made only of start cells starts at once: the player's sheet is
+// decoded once for the character chosen last, not once per start cell, and
+// the end state is that of the last start cell.
+TEST_F(StageLoadTest, AStageOfStartCellsLoadsTheSheetOnce) {
+  game.AddPicture("gsx/hostri.png", 640, 480);
+  game.AddPicture("gsx/dunva.png", 320, 240);
+  StageBytes s;
+  for (int i = 0; i < kGridCells; ++i) s.bytes[i] = 171;
+  s.Set(79, 59, 172);  // the last cell met in either order
+  const auto started = std::chrono::steady_clock::now();
+  LoadContest(s, 0);
+  LoadEdit(s);
+  const auto took = std::chrono::steady_clock::now() - started;
+  EXPECT_LT(took, std::chrono::seconds(2));
+  // Column by column, (79, 59) is the last cell met: dunva, from its sheet.
+  EXPECT_EQ(G.play.CurrentCharacter, 3);
+  EXPECT_EQ(G.play.PlayerState.x, 79 * 20);
+  EXPECT_EQ(G.play.PlayerState.y, 59 * 20);
+  int w = 0, h = 0;
+  ASSERT_TRUE(GetImageSize(G.assets.PlayerSheet, &w, &h));
+  EXPECT_EQ(w, 320);
+  s.Set(79, 59, 171);
+  LoadEdit(s);
+  EXPECT_EQ(G.play.CurrentCharacter, 2);
+  ASSERT_TRUE(GetImageSize(G.assets.PlayerSheet, &w, &h));
+  EXPECT_EQ(w, 640);
 }
 
 // The magic and the broom are created inactive for the other characters; the

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "platform/game_folders.h"
@@ -22,6 +23,15 @@ std::string& Folder() {
   return *folder;
 }
 std::string FullPath(const char* path) { return Folder() + "/" + path; }
+
+bool SyncFolderOf(const std::string& file) {
+  const std::string folder = std::filesystem::path(file).parent_path().string();
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
+  ::close(fd);
+  return synced;
+}
 }  // namespace
 
 void SetDataFolder(const char* dir) { Folder() = dir ? dir : PlayerFolder(); }
@@ -58,8 +68,13 @@ bool WriteDataFile(const char* path, const void* data, long size) {
   if (ok && ::fsync(fd) != 0) ok = false;
   if (::close(fd) != 0) ok = false;
   if (ok && std::rename(temp.c_str(), target.c_str()) != 0) ok = false;
-  if (!ok) std::remove(temp.c_str());
-  return ok;
+  if (!ok) {
+    std::remove(temp.c_str());
+    return false;
+  }
+  // The rename lives in the folder: until the folder itself is on disk, a
+  // power cut can still bring the old file back.
+  return SyncFolderOf(target);
 }
 
 bool MakeDataFolder(const char* path) {

@@ -9,15 +9,20 @@
 
 namespace {
 
-constexpr int kMaxPictureSide = 8192;
+constexpr unsigned kMaxPictureSide = 8192;
+// A progressive picture of the largest size keeps 2-byte coefficients for up
+// to four components: 8192 x 8192 x 4 x 2 bytes.
+constexpr long kMaxDecoderMemory = 8192L * 8192L * 8L + (16L << 20);
+
+bool SideInRange(unsigned side) { return side > 0 && side <= kMaxPictureSide; }
 
 bool DecodePng(const uint8_t* data, size_t size, Picture& out) {
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&image, data, size)) return false;
-  if (image.width == 0 || image.height == 0 || image.width > kMaxPictureSide ||
-      image.height > kMaxPictureSide) {
+  // The header alone has been read: nothing of the image is allocated yet.
+  if (!SideInRange(image.width) || !SideInRange(image.height)) {
     png_image_free(&image);
     return false;
   }
@@ -42,12 +47,22 @@ void JpegErrorExit(j_common_ptr cinfo) {
 }
 void JpegSilence(j_common_ptr) {}
 
+// A progressive picture is refined scan by scan, each scan a pass over the
+// whole image. Ours have about ten; a forged file with thousands would keep
+// the decoder busy for minutes, so it is refused.
+constexpr int kMaxJpegScans = 64;
+void JpegLimitScans(j_common_ptr cinfo) {
+  if (reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > kMaxJpegScans) JpegErrorExit(cinfo);
+}
+
 bool DecodeJpeg(const uint8_t* data, size_t size, Picture& out) {
   jpeg_decompress_struct cinfo;
   JpegError err;
   cinfo.err = jpeg_std_error(&err.mgr);
   err.mgr.error_exit = JpegErrorExit;
   err.mgr.output_message = JpegSilence;
+  jpeg_progress_mgr progress{};
+  progress.progress_monitor = JpegLimitScans;
   // Everything the jump may cross is set up before setjmp.
   std::vector<uint8_t> row;
   if (setjmp(err.jump)) {
@@ -55,12 +70,22 @@ bool DecodeJpeg(const uint8_t* data, size_t size, Picture& out) {
     return false;
   }
   jpeg_create_decompress(&cinfo);
+  cinfo.progress = &progress;
   jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
   jpeg_read_header(&cinfo, TRUE);
+  // The size is checked as soon as the header is known: starting the
+  // decompression already allocates the whole image (all its coefficients,
+  // for a progressive picture), so a forged header must be refused here.
+  if (!SideInRange(cinfo.image_width) || !SideInRange(cinfo.image_height)) {
+    jpeg_destroy_decompress(&cinfo);
+    return false;
+  }
+  // The library's own working memory is bounded too: what the largest
+  // picture we accept needs, and no more.
+  cinfo.mem->max_memory_to_use = kMaxDecoderMemory;
   cinfo.out_color_space = JCS_RGB;
   jpeg_start_decompress(&cinfo);
-  if (cinfo.output_width == 0 || cinfo.output_height == 0 ||
-      cinfo.output_width > kMaxPictureSide || cinfo.output_height > kMaxPictureSide ||
+  if (!SideInRange(cinfo.output_width) || !SideInRange(cinfo.output_height) ||
       cinfo.output_components != 3) {
     jpeg_destroy_decompress(&cinfo);
     return false;

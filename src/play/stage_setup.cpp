@@ -20,15 +20,19 @@ enum class StartRule {
   ChooseCharacter,  // the EditBuffer and contest files: the start cell picks the character
 };
 
-void PlaceStart(int code, int column, int row, StartRule rule) {
+// Returns whether the start cell chose the character. Its sheet is loaded once,
+// after the walk, for the character chosen last: loading it at every start
+// cell would decode the same sheet up to 4800 times in a stage made all of
+// start cells, for the same end state.
+bool PlaceStart(int code, int column, int row, StartRule rule) {
   G.play.PlayerState.x = column * kCellSize;
   G.play.PlayerState.y = row * kCellSize;
-  if (rule != StartRule::ChooseCharacter) return;
+  if (rule != StartRule::ChooseCharacter) return false;
   // Start codes 174..180 name no character: the current one keeps playing,
   // with its sheet loaded afresh like any other start cell's.
   const int character = StartCharacter(code);
   if (character >= 0) G.play.CurrentCharacter = character;
-  LoadPlayerSheet(G.play.CurrentCharacter);
+  return true;
 }
 
 // Everything but start cells: objects, keys, enemies and moving objects.
@@ -55,12 +59,14 @@ void PlaceCell(int code, int column, int row) {
 // Builds a grid in `order`; forcedStart, when it is a start code, replaces
 // every start cell's code.
 void BuildStage(const uint8_t* grid, WalkOrder order, StartRule rule, int forcedStart) {
+  bool chosen = false;
   WalkStageCells(
       grid, order,
       [&](int code, int column, int row) {
-        PlaceStart(IsStartCode(forcedStart) ? forcedStart : code, column, row, rule);
+        if (PlaceStart(IsStartCode(forcedStart) ? forcedStart : code, column, row, rule)) chosen = true;
       },
       PlaceCell);
+  if (chosen) LoadPlayerSheet(G.play.CurrentCharacter);
 }
 
 void ApplyTrailer(const uint8_t* record) {

@@ -65,10 +65,14 @@ bool ParseInputScript(const std::string& text, std::vector<InputSpan>& out, std:
 }
 
 uint32_t KeysAtFrame(const std::vector<InputSpan>& spans, long frame) {
-  long start = 1;
+  if (spans.empty()) return 0;
+  if (frame < 1) return spans.front().keys;
+  // Counted down span by span, so that spans of any length add up without
+  // overflowing.
+  long left = frame - 1;
   for (const InputSpan& s : spans) {
-    if (frame < start + s.frames) return s.keys;
-    start += s.frames;
+    if (left < s.frames) return s.keys;
+    left -= s.frames;
   }
   return 0;
 }
