@@ -29,6 +29,7 @@ struct Renderer {
   int blendLevel = 255;
   int brightR = 255, brightG = 255, brightB = 255;
   uint64_t frames = 0;
+  bool drawing = true;  // off: every drawing call returns at once
 };
 
 // Made once at program start and never freed: the per-pixel code reaches it
@@ -171,6 +172,8 @@ bool SaveBackBufferPng(const char* path) {
 }
 
 void NoteFramePresented() { ++R().frames; }
+void SetDrawingEnabled(bool on) { R().drawing = on; }
+bool DrawingEnabled() { return R().drawing; }
 uint64_t PresentedFrames() { return R().frames; }
 
 int LoadImage(const char* path) {
@@ -203,9 +206,12 @@ bool GetImageSize(int handle, int* width, int* height) {
 
 void SetDrawTarget(int) {}
 
-void ClearScreen() { std::fill(std::begin(R().back), std::end(R().back), 0xFF000000u); }
+void ClearScreen() {
+  if (!R().drawing) return;
+  std::fill(std::begin(R().back), std::end(R().back), 0xFF000000u); }
 
 void DrawImage(int x, int y, int handle, bool transparent) {
+  if (!R().drawing) return;
   const Picture* pic = ImageOf(handle);
   if (pic == nullptr) return;
   DrawImageRect(x, y, 0, 0, pic->width, pic->height, handle, transparent, false);
@@ -213,6 +219,7 @@ void DrawImage(int x, int y, int handle, bool transparent) {
 
 void DrawImageRect(int x, int y, int sx, int sy, int w, int h, int handle, bool transparent,
                    bool mirrored) {
+  if (!R().drawing) return;
   const Picture* pic = ImageOf(handle);
   if (pic == nullptr || w <= 0 || h <= 0) return;
   if (R().recording) RecordDraw(handle, *pic, sx, sy, w, h);
@@ -259,6 +266,7 @@ void DrawImageRect(int x, int y, int sx, int sy, int w, int h, int handle, bool 
 
 void DrawImageRotated(int cx, int cy, double scale, double angle, int handle, bool transparent,
                       bool mirrored) {
+  if (!R().drawing) return;
   const Picture* pic = ImageOf(handle);
   if (pic != nullptr && R().recording) RecordDraw(handle, *pic, 0, 0, pic->width, pic->height);
   if (pic == nullptr || !(scale > 0.0) || !std::isfinite(scale) || !std::isfinite(angle)) return;
@@ -286,11 +294,13 @@ void DrawImageRotated(int cx, int cy, double scale, double angle, int handle, bo
 }
 
 void SetBlendMode(int mode, int level) {
+  if (!R().drawing) return;
   R().blendMode = (mode == kBlendAlpha || mode == kBlendAdd) ? mode : kBlendNone;
   R().blendLevel = Clamp255(level);
 }
 
 void SetDrawBright(int r, int g, int b) {
+  if (!R().drawing) return;
   R().brightR = Clamp255(r);
   R().brightG = Clamp255(g);
   R().brightB = Clamp255(b);
@@ -302,6 +312,7 @@ uint32_t MakeColor(int r, int g, int b) {
 }
 
 void DrawBox(int x1, int y1, int x2, int y2, uint32_t color, bool filled) {
+  if (!R().drawing) return;
   if (x2 <= x1 || y2 <= y1) return;
   if (filled) {
     const SpanFill fill(color);
@@ -318,6 +329,7 @@ void DrawBox(int x1, int y1, int x2, int y2, uint32_t color, bool filled) {
 }
 
 void DrawCircle(int cx, int cy, int r, uint32_t color, bool filled) {
+  if (!R().drawing) return;
   if (r < 0 || r > 4096) return;
   const SpanFill fill(color);
   for (int dy = -r; dy <= r; ++dy) {
@@ -346,6 +358,7 @@ void DrawCircle(int cx, int cy, int r, uint32_t color, bool filled) {
 }
 
 void DrawLine(int x1, int y1, int x2, int y2, uint32_t color, int thickness) {
+  if (!R().drawing) return;
   if (thickness < 1) thickness = 1;
   if (thickness > 64) thickness = 64;
   if (std::abs(x2 - x1) > 100000 || std::abs(y2 - y1) > 100000) return;
@@ -376,6 +389,7 @@ void DrawLine(int x1, int y1, int x2, int y2, uint32_t color, int thickness) {
 
 // Text is rasterised by the font module and blended here with the colour.
 void BlendTextMask(int x, int y, int w, int h, const uint8_t* coverage, uint32_t color) {
+  if (!R().drawing) return;
   for (int row = 0; row < h; ++row) {
     int py = y + row;
     if (py < 0 || py >= kScreenHeight) continue;

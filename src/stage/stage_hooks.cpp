@@ -3,7 +3,3 @@
 #include "app/game_state.h"
 
 void CreateEnemy(int, int, int) {}
-
-void CreateMovingObject(int, int, int) {}
-
-bool TestGoalDoor(int, int, int) { return false; }
