@@ -3,8 +3,10 @@
 # idle cheaply, and quit cleanly (exit status 0) when Esc is held.
 #
 #   .ci/smoke.sh [build folder]     (default: build)
+#   .ci/smoke.sh BUILD PROGRAM      an installed game: only its first screen,
+#                                   started from the current folder
 #
-# Needs xvfb, xdotool and imagemagick. Works without a display, without a
+# Needs xvfb, xdotool, imagemagick and x11-utils. Works without a display, without a
 # terminal and as root. No audio device is set up, so the game runs on its
 # silent sound path. The game runs from a copy of the build's run folder, so
 # the player files it creates stay out of the build.
@@ -12,7 +14,9 @@
 set -eu
 
 BUILD=${1:-build}
+PROGRAM=${2:-}
 OUT="$BUILD/smoke"
+[ -z "$PROGRAM" ] || OUT="$BUILD/smoke-installed"
 WINDOW_SECONDS=10
 RUN_SECONDS=4
 CPU_SECONDS=3
@@ -23,22 +27,27 @@ fail() {
   exit 1
 }
 
-[ -x "$BUILD/tovanic" ] || fail "$BUILD/tovanic is not built"
-for tool in Xvfb xdotool import identify; do
+for tool in Xvfb xdotool import identify xprop; do
   command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
 
 rm -rf "$OUT"
-mkdir -p "$OUT/run" "$OUT/run-old-archive"
-# The program, its font and its archives; the player's files start absent.
-cp "$BUILD/tovanic" "$BUILD"/*.ttf "$OUT/run/"
-for f in "$BUILD"/*.akn "$BUILD"/icon.png; do
-  [ -e "$f" ] && cp "$f" "$OUT/run/"
-done
-# The same without the picture archive, as an install whose archive is of
-# another version: the game must show its version error screen.
-cp "$OUT/run/"* "$OUT/run-old-archive/"
-rm -f "$OUT/run-old-archive/gsx.akn"
+mkdir -p "$OUT"
+if [ -n "$PROGRAM" ]; then
+  [ -x "$PROGRAM" ] || fail "$PROGRAM is not installed"
+else
+  [ -x "$BUILD/tovanic" ] || fail "$BUILD/tovanic is not built"
+  mkdir -p "$OUT/run" "$OUT/run-old-archive"
+  # The program, its font and its archives; the player's files start absent.
+  cp "$BUILD/tovanic" "$BUILD"/*.ttf "$OUT/run/"
+  for f in "$BUILD"/*.akn "$BUILD"/icon.png; do
+    [ -e "$f" ] && cp "$f" "$OUT/run/"
+  done
+  # The same without the picture archive, as an install whose archive is of
+  # another version: the game must show its version error screen.
+  cp "$OUT/run/"* "$OUT/run-old-archive/"
+  rm -f "$OUT/run-old-archive/gsx.akn"
+fi
 
 XVFB_PID=
 GAME_PID=
@@ -63,12 +72,12 @@ export DISPLAY
 echo "smoke: virtual display $DISPLAY"
 
 
-# run_game FOLDER LABEL MUST_DRAW: starts the game from FOLDER, waits for its
+# run_game PROGRAM LABEL MUST_DRAW: starts the game PROGRAM, waits for its
 # window, measures its idle processor use, takes a screenshot (which must
 # show more than one colour when MUST_DRAW is 1) and quits it with Esc.
 run_game() {
   unset SDL_AUDIODRIVER
-  "$1/tovanic" </dev/null >"$OUT/$2.log" 2>&1 &
+  "$1" </dev/null >"$OUT/$2.log" 2>&1 &
   GAME_PID=$!
 
   WINDOW=
@@ -80,6 +89,9 @@ run_game() {
     sleep 0.1
   done
   echo "smoke [$2]: window $WINDOW: $(xdotool getwindowname "$WINDOW")"
+  # The window icon comes from icon.png in the game's data folder: proof
+  # that the game found that folder.
+  xprop -id "$WINDOW" _NET_WM_ICON | grep -q "64 x 64" || fail "the window has no icon"
 
   sleep "$RUN_SECONDS"
   kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended on its own (see $OUT/$2.log)"
@@ -116,8 +128,14 @@ run_game() {
   echo "smoke [$2]: quit on Esc with status 0"
 }
 
+if [ -n "$PROGRAM" ]; then
+  # The installed game: its first screen, found from wherever it starts.
+  run_game "$PROGRAM" installed 0
+  echo "smoke: OK"
+  exit 0
+fi
 # The full game: its first screen, the processor use while it idles there.
-run_game "$OUT/run" game 0
+run_game "$OUT/run/tovanic" game 0
 # An outdated picture archive: the version error screen, drawn with the font.
-run_game "$OUT/run-old-archive" version-error 1
+run_game "$OUT/run-old-archive/tovanic" version-error 1
 echo "smoke: OK"

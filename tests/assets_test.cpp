@@ -6,6 +6,7 @@
 #include "game_fixture.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "scenes/title_music.h"
 
 namespace {
 
@@ -94,15 +95,15 @@ TEST(Sounds, FourthStartRestartsTheOldestVoice) {
   game.AddVersionMarker();
   game.AddSound("se/01.wav", 30);
   ASSERT_EQ(game.Start(), 0);
-  int h = SoundHandle("se/01.wav");
+  int h = SoundHandle(kSoundJump);
   ASSERT_GT(h, 0);
   EXPECT_EQ(G.assets.SoundSlots[14], 0);  // the two empty slots
   EXPECT_EQ(G.assets.SoundSlots[19], 0);
-  EXPECT_EQ(SoundHandle("se/02.wav"), -1);
-  PlaySe("se/02.wav");  // a slot that failed to load plays nothing
+  EXPECT_EQ(SoundHandle(kSoundLand), -1);
+  PlaySe(kSoundLand);  // a slot that failed to load plays nothing
   int voices[4];
   for (int& v : voices) {
-    PlaySe("se/01.wav");
+    PlaySe(kSoundJump);
     v = HeadlessLastVoice(h);
   }
   EXPECT_EQ(voices[0], 0);
@@ -145,11 +146,11 @@ TEST(Music, AMissingTitleMusicIsAFileErrorAndNowhereElse) {
   ASSERT_EQ(game.Start(), 0);
   G.app.Scene = Scene::Play;
   G.assets.MusicVolume = 60;
-  PlayMusicFile("bgm/stage1.wav", kMusicLoop);
+  EXPECT_FALSE(PlayMusicFile("bgm/stage1.wav", kMusicLoop));
   EXPECT_FALSE(G.app.FileErrorPending);
   EXPECT_EQ(HeadlessMusicVolume(), 60);
   G.app.Scene = Scene::TitleMusic;
-  PlayMusicFile("bgm/openning.wav", kMusicLoop);
+  StartTitleMusic();
   EXPECT_TRUE(G.app.FileErrorPending);
 }
 

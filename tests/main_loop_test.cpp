@@ -4,6 +4,7 @@
 
 #include "app/game_state.h"
 #include "app/scene_table.h"
+#include "app/stage_start.h"
 #include "game_fixture.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"

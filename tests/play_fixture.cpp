@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "play/player_control.h"
 #include "stage/stage_load.h"
+#include "stage/stage_format.h"
 #include "stage/stage_objects.h"
 
 void PlayTest::SetUp() {
@@ -47,19 +48,12 @@ void PlayTest::Step(int pad, int actions) {
 void PlayTest::DetectLadders() {
   for (int i = 0; i < G.stage.StageObjectCount; ++i) {
     const StageObject& o = G.stage.StageObjects[i];
-    if (o.active == 1 && o.code == 79)
+    if (o.active == 1 && o.code == kCodeLadder)
       RunStageObjectBehaviour(i, o.x - G.play.CameraX, o.y + G.play.CameraY);
   }
 }
 
-int PlayTest::Voice(const char* path) {
-  for (int slot = 0; slot < kSoundCount; ++slot) {
-    if (kSoundPaths[slot] && std::string_view(kSoundPaths[slot]) == path) {
-      return HeadlessLastVoice(G.assets.SoundSlots[slot]);
-    }
-  }
-  return -2;
-}
+int PlayTest::Voice(SoundRef sound) { return HeadlessLastVoice(G.assets.SoundSlots[sound.slot]); }
 
 namespace {
 

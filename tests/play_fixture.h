@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "assets/catalogue.h"
 #include "game_fixture.h"
 
 class PlayTest : public ::testing::Test {
@@ -23,7 +24,7 @@ class PlayTest : public ::testing::Test {
   // What the object pass does for ladders (which runs before the player each frame).
   void DetectLadders();
   // Last voice a sound's slot used, -1 while it has never played.
-  static int Voice(const char* path);
+  static int Voice(SoundRef sound);
   TempDir& assets() { return game_->assets; }
 
   std::unique_ptr<HeadlessGame> game_;

@@ -175,13 +175,13 @@ TEST_F(PlayFrame, ClockCountsDownOncePerSecondAndTimesOutOneSecondAfterZero) {
   for (int f = 0; f < 60; ++f) PlayClockTick();
   EXPECT_EQ(G.play.sceneTimer, 0);
   G.play.Paused = false;
-  const int quiet = Voice("se/09.wav");
+  const int quiet = Voice(kSoundMiss);
   for (int f = 0; f < 60; ++f) PlayClockTick();
   EXPECT_EQ(G.play.sceneTimer, 0);
   EXPECT_EQ(G.play.RunClock.seconds, 0);  // no second is counted at 0
   EXPECT_EQ(P().phase, PlayerPhase::Miss);
   EXPECT_EQ(P().sequenceCounter, 0);
-  EXPECT_NE(Voice("se/09.wav"), quiet);
+  EXPECT_NE(Voice(kSoundMiss), quiet);
 }
 
 TEST_F(PlayFrame, PetalsUseHalfTheTableOnOneScreenStagesAndStandStillWhilePaused) {
@@ -390,7 +390,7 @@ TEST_F(PlayFrame, DarknessDimsTheStageAndTheSpecialFlashAlternatesRedAndWhite) {
   }
   G.stage.StageDarkness = 0;
   G.assets.BackdropA = -1;
-  const int quiet = Voice("se/37.wav");
+  const int quiet = Voice(kSoundSpecialFlash);
   const uint32_t colour[] = {0x00C60000, 0x00C6C6C6, 0};  // 51 red, 52 white, 53 nothing
   for (int frame = 51; frame <= 53; ++frame) {
     P().specialFrame = frame;
@@ -399,7 +399,7 @@ TEST_F(PlayFrame, DarknessDimsTheStageAndTheSpecialFlashAlternatesRedAndWhite) {
     EXPECT_NEAR(static_cast<int>(seen >> 16), static_cast<int>(want >> 16), 2) << frame;
     EXPECT_NEAR(static_cast<int>(seen & 0xFF), static_cast<int>(want & 0xFF), 2) << frame;
     if (frame == 51) {
-      EXPECT_NE(Voice("se/37.wav"), quiet);
+      EXPECT_NE(Voice(kSoundSpecialFlash), quiet);
     }
   }
 }

@@ -35,9 +35,9 @@ std::vector<int> JumpTrace(PlayTest& t, int held, int frames, int pressAgainAt =
 
 TEST_F(PlayerControl, StandingOnAFloorIsStableAndSilent) {
   StandOnFloor(*this);
-  const int silent = Voice("se/02.wav");
+  const int silent = Voice(kSoundLand);
   Step();  // the first landing sounds once
-  const int landed = Voice("se/02.wav");
+  const int landed = Voice(kSoundLand);
   EXPECT_NE(landed, silent);
   for (int f = 0; f < 120; ++f) {
     Step();
@@ -45,7 +45,7 @@ TEST_F(PlayerControl, StandingOnAFloorIsStableAndSilent) {
     ASSERT_EQ(P().standingOn, 0);
     ASSERT_FALSE(P().airborne);
   }
-  EXPECT_EQ(Voice("se/02.wav"), landed);
+  EXPECT_EQ(Voice(kSoundLand), landed);
   EXPECT_EQ(P().x, 100);
 }
 
@@ -72,7 +72,7 @@ TEST_F(PlayerControl, JumpHeightGrowsNinePixelsPerHeldFrameUpTo135) {
     const int held = c[0];
     StandOnFloor(*this);
     Step();
-    const int before = Voice("se/01.wav");
+    const int before = Voice(kSoundJump);
     std::vector<int> ys = JumpTrace(*this, held, 60);
     const int apex = *std::min_element(ys.begin(), ys.end());
     EXPECT_EQ(450 - apex, c[1]) << "held " << held;
@@ -84,7 +84,7 @@ TEST_F(PlayerControl, JumpHeightGrowsNinePixelsPerHeldFrameUpTo135) {
     EXPECT_EQ(ys[apexFrame], apex) << "held " << held;
     EXPECT_EQ(ys[apexFrame + 1], apex + 1) << "held " << held;
     EXPECT_EQ(ys.back(), 450) << "held " << held;  // landed again
-    EXPECT_NE(Voice("se/01.wav"), before);
+    EXPECT_NE(Voice(kSoundJump), before);
   }
 }
 
@@ -129,10 +129,10 @@ TEST_F(PlayerControl, HeadButtBreaksOnlyBlocksOfBreakKindOne) {
     StandOnFloor(*this, 100);
     Place(c.code, 100, 380);  // 20 x 20 block over the player's strip
     Step();
-    const int before = Voice("se/03.wav");
+    const int before = Voice(kSoundBlockBreak);
     JumpTrace(*this, 11, 40);
     EXPECT_EQ(G.stage.StageObjects[1].active, c.active) << "code " << c.code;
-    EXPECT_EQ(Voice("se/03.wav") != before, c.active == 0) << "code " << c.code;
+    EXPECT_EQ(Voice(kSoundBlockBreak) != before, c.active == 0) << "code " << c.code;
   }
 }
 
@@ -142,7 +142,7 @@ TEST_F(PlayerControl, TrampolinesLaunchAFixedHeight) {
     for (int actions : {0, kJump}) {
       NewStage(1, 0, 530);
       Place(c[0], 0, 580);
-      const int quiet = Voice("se/08.wav");
+      const int quiet = Voice(kSoundTrampoline);
       std::vector<int> ys;
       for (int f = 0; f < 80; ++f) {
         Step(0, actions);
@@ -150,7 +150,7 @@ TEST_F(PlayerControl, TrampolinesLaunchAFixedHeight) {
       }
       EXPECT_EQ(530 - *std::min_element(ys.begin(), ys.end()), c[1])
           << "code " << c[0] << " actions " << actions;
-      EXPECT_NE(Voice("se/08.wav"), quiet);
+      EXPECT_NE(Voice(kSoundTrampoline), quiet);
     }
   }
 }
@@ -310,7 +310,7 @@ TEST_F(PlayerControl, DunvaGlidesAtFourPixelsAndLandsSilently) {
   NewStage(1, 100, 0);
   G.play.CurrentCharacter = 3;
   Place(1, 0, 500);
-  const int quiet = Voice("se/02.wav");
+  const int quiet = Voice(kSoundLand);
   int y = P().y;
   for (int f = 0; f < 200; ++f) {
     Step(0, kSpecial);
@@ -318,7 +318,7 @@ TEST_F(PlayerControl, DunvaGlidesAtFourPixelsAndLandsSilently) {
     y = P().y;
   }
   EXPECT_EQ(P().y, 450);
-  EXPECT_EQ(Voice("se/02.wav"), quiet);
+  EXPECT_EQ(Voice(kSoundLand), quiet);
 }
 
 TEST_F(PlayerControl, HeroineCannotWalkWhileAttackingOthersOnlyTurnOnTheGround) {

@@ -12,6 +12,7 @@
 #include "play/play_clock.h"
 #include "save/progress_file.h"
 #include "save/settings_file.h"
+#include "stage/stage_format.h"
 #include "stage/stage_load.h"
 
 namespace {
@@ -64,7 +65,7 @@ int GameStartup() {
   G.stage.StageNumber = 1;
   G.assets.WorldNumber = 1;
   G.play.Lives = 5;
-  G.play.CurrentCharacter = 0;
+  G.play.CurrentCharacter = kHeroine;
   G.input.KeyLatch = 0;
   G.input.AttackLatch = 0;
   ResetStage();
@@ -76,7 +77,7 @@ int GameStartup() {
   SetFontSize(16);
   SetFontThickness(2);
 
-  G.app.Scene = Pic("gsx/check5.jpg") == -1 ? Scene::VersionError : Scene::MakerLogo;
+  EnterScene(Pic("gsx/check5.jpg") == -1 ? Scene::VersionError : Scene::MakerLogo);
   G.app.scenePhase = 0;
   G.app.MenuCursor = 0;
   G.app.StageChoice = 1;
@@ -94,12 +95,12 @@ bool GameFrame() {
   ReadInput();
 
   if (SceneHandler handler = SceneHandlerOf(app.Scene)) handler(G.input.PadBits);
-  if (app.FileErrorPending) app.Scene = Scene::FileError;
+  if (app.FileErrorPending) SwitchScene(Scene::FileError);
   // Lets the block-break sound start again, at most once in the next frame.
   G.play.BreakSoundPlayed = false;
 
   PresentFrame();
-  if (!ActionHeld(1)) G.input.AttackLatch = 0;
+  if (!ActionHeld(kActionAttack)) G.input.AttackLatch = 0;
 
   for (;;) {
     int elapsed = (NowMs() - app.FrameStart) & 0x7FFFFFFF;

@@ -1,6 +1,7 @@
 #include "app/scene_table.h"
 
 #include "app/game_state.h"
+#include "app/stage_start.h"
 #include "play/play_scene.h"
 #include "scenes/error_screens.h"
 
@@ -8,50 +9,66 @@ namespace {
 
 struct SceneEntry {
   int scene;
-  SceneHandler handler;
+  const char* name;
+  SceneHandler handler;  // nullptr until the scene is built
 };
 
 constexpr SceneEntry kSceneEntries[] = {
-    {Scene::Play, PlayScene},
-    {Scene::SinglePlay, PlayScene},
-    {Scene::StageStart, StageStartScene},
-    {Scene::VersionError, VersionErrorScene},
-    {Scene::FileError, FileErrorScene},
+    {Scene::MakerLogo, "MakerLogo", nullptr},
+    {Scene::TitleMusic, "TitleMusic", nullptr},
+    {Scene::Title, "Title", nullptr},
+    {Scene::Prologue, "Prologue", nullptr},
+    {Scene::Play, "Play", PlayScene},
+    {Scene::StageAdvice, "StageAdvice", nullptr},
+    {Scene::UserStageList, "UserStageList", nullptr},
+    {Scene::EditSetup, "EditSetup", nullptr},
+    {Scene::Editor, "Editor", nullptr},
+    {Scene::SinglePlay, "SinglePlay", PlayScene},
+    {Scene::StageStart, "StageStart", StageStartScene},
+    {Scene::StageIntro, "StageIntro", nullptr},
+    {Scene::EditorSave, "EditorSave", nullptr},
+    {Scene::EndingMoon, "EndingMoon", nullptr},
+    {Scene::EndingCast, "EndingCast", nullptr},
+    {Scene::StaffRoll, "StaffRoll", nullptr},
+    {Scene::GameOver, "GameOver", nullptr},
+    {Scene::Options, "Options", nullptr},
+    {Scene::KeyConfig, "KeyConfig", nullptr},
+    {Scene::CharacterSelect, "CharacterSelect", nullptr},
+    {Scene::VersionError, "VersionError", VersionErrorScene},
+    {Scene::FileError, "FileError", FileErrorScene},
+    {Scene::ExtraMenu, "ExtraMenu", nullptr},
+    {Scene::ContestSelect, "ContestSelect", nullptr},
 };
 
 struct SceneTable {
-  SceneHandler handlers[Scene::kCount] = {};
+  const SceneEntry* entries[Scene::kCount] = {};
   constexpr SceneTable() {
-    for (const SceneEntry& e : kSceneEntries) handlers[e.scene] = e.handler;
+    for (const SceneEntry& e : kSceneEntries) entries[e.scene] = &e;
   }
 };
 
 constexpr SceneTable kSceneTable;
 
-// Main stages preceded by the adviser's words.
-constexpr bool kAdviceStages[51] = {
-    false, true, true, true, true, true, false, false, false, false, false,  // 0..10
-    true,  false, false, false, true, false, false, false, false, false,      // 11..20
-    true,  false, false, false, false, false, false, true, false, false,      // 21..30
-    true,  false, false, false, false, false, false, false, false, false,     // 31..40
-    true,  false, false, false, false, false, false, false, false, true,      // 41..50
-};
+const SceneEntry* EntryOf(int scene) {
+  if (scene < 0 || scene >= Scene::kCount) return nullptr;
+  return kSceneTable.entries[scene];
+}
 
 }  // namespace
 
 SceneHandler SceneHandlerOf(int scene) {
-  if (scene < 0 || scene >= Scene::kCount) return nullptr;
-  return kSceneTable.handlers[scene];
+  const SceneEntry* e = EntryOf(scene);
+  return e != nullptr ? e->handler : nullptr;
 }
 
-bool StageHasAdvice(int stageNumber) {
-  return stageNumber >= 0 && stageNumber <= 50 && kAdviceStages[stageNumber];
+const char* SceneName(int scene) {
+  const SceneEntry* e = EntryOf(scene);
+  return e != nullptr ? e->name : nullptr;
 }
 
-void StageStartScene(int) {
-  if (G.play.CurrentCharacter != 0) {
-    G.app.Scene = Scene::Play;
-  } else {
-    G.app.Scene = StageHasAdvice(G.stage.StageNumber) ? Scene::StageAdvice : Scene::Play;
-  }
+void EnterScene(int scene) {
+  G.app.Scene = scene;
+  G.app.SceneReady = 0;
 }
+
+void SwitchScene(int scene) { G.app.Scene = scene; }

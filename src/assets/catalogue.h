@@ -85,3 +85,40 @@ struct SoundRef {
   int slot;
   consteval SoundRef(const char* path) : slot(IndexOfPath(kSoundPaths, kSoundCount, path)) {}
 };
+
+// Every sound effect by what it means in the game.
+inline constexpr SoundRef kSoundJump{"se/01.wav"};
+inline constexpr SoundRef kSoundLand{"se/02.wav"};
+inline constexpr SoundRef kSoundBlockBreak{"se/03.wav"};  // at most once a frame
+inline constexpr SoundRef kSoundStrike{"se/04.wav"};      // the heroine's close strike, dunva's attack
+inline constexpr SoundRef kSoundCollect{"se/05.wav"};     // coins, keys
+inline constexpr SoundRef kSoundKnockOut{"se/06.wav"};    // an enemy is knocked out
+inline constexpr SoundRef kSoundSpikes{"se/07.wav"};      // the player is hit by a hazard
+inline constexpr SoundRef kSoundTrampoline{"se/08.wav"};
+inline constexpr SoundRef kSoundMiss{"se/09.wav"};  // time up, enemy contact
+inline constexpr SoundRef kSoundHourglass{"se/10.wav"};
+inline constexpr SoundRef kSoundInvincibility{"se/11.wav"};
+inline constexpr SoundRef kSoundSwing{"se/12.wav"};    // an enemy's swing zone or shock wave starts
+inline constexpr SoundRef kSoundShotHit{"se/13.wav"};  // the player is hit by a shot
+inline constexpr SoundRef kSoundBurn{"se/14.wav"};     // the player is hit by fire or a blast
+inline constexpr SoundRef kSoundThrow{"se/16.wav"};    // ferlin's and hostri's throws
+inline constexpr SoundRef kSoundKnifeBreak{"se/17.wav"};
+inline constexpr SoundRef kSoundEnemyFreeze{"se/18.wav"};
+inline constexpr SoundRef kSoundEnemyShotBlock{"se/19.wav"};
+inline constexpr SoundRef kSoundEditorMove{"se/20.wav"};  // editor cursor; saving
+inline constexpr SoundRef kSoundKeyIn{"se/21.wav"};       // glyph typed, editor menu, button assigned
+inline constexpr SoundRef kSoundCancel{"se/22.wav"};      // menus: cancel or refused
+inline constexpr SoundRef kSoundCursor{"se/23.wav"};      // menus: cursor up or down
+inline constexpr SoundRef kSoundDecide{"se/24.wav"};      // menus: decide
+inline constexpr SoundRef kSoundChange{"se/25.wav"};      // menus: value or page changed
+inline constexpr SoundRef kSoundBroom{"se/26.wav"};
+inline constexpr SoundRef kSoundMagic{"se/27.wav"};
+inline constexpr SoundRef kSoundExtraLife{"se/28.wav"};
+inline constexpr SoundRef kSoundMagicShot{"se/29.wav"};
+inline constexpr SoundRef kSoundEndingArrival{"se/30.wav"};  // the heroine's ending
+inline constexpr SoundRef kSoundDetonate{"se/31.wav"};       // hostri's seals go off
+inline constexpr SoundRef kSoundRapidFire{"se/32.wav"};      // plisket's shots
+// A bullet striking an object plays one of the three, chosen at random.
+inline constexpr SoundRef kSoundRicochet[3] = {{"se/33.wav"}, {"se/34.wav"}, {"se/35.wav"}};
+inline constexpr SoundRef kSoundFreezeCharge{"se/36.wav"};  // plisket's special starts
+inline constexpr SoundRef kSoundSpecialFlash{"se/37.wav"};

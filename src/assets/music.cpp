@@ -4,12 +4,11 @@
 #include "assets/assets.h"
 #include "platform/platform.h"
 
-void PlayMusicFile(const char* path, int mode) {
-  if (PlayMusic(path, mode) == -1) {
-    SetMusicVolume(G.assets.MusicVolume);
-    if (G.app.Scene == Scene::TitleMusic) G.app.FileErrorPending = true;
-  }
+bool PlayMusicFile(const char* path, int mode) {
+  const bool played = PlayMusic(path, mode) != -1;
+  if (!played) SetMusicVolume(G.assets.MusicVolume);
   SetMusicVolume(G.assets.MusicVolume);
+  return played;
 }
 
 const char* StageMusicPath(int stageNumber) {

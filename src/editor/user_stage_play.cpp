@@ -1,6 +1,7 @@
 #include "editor/user_stage_play.h"
 
 #include "app/game_state.h"
+#include "app/scene_table.h"
 #include "assets/assets.h"
 #include "stage/stage_format.h"
 #include "stage/stage_load.h"
@@ -17,16 +18,15 @@ int UserStageNumber(int worldSet) {
 }  // namespace
 
 void SetEditBufferCharacter(int character) {
-  if (character < 0 || character > 4) return;
-  const int code = character == 0 ? kCodeStart : 169 + character;
+  if (character < 0 || character >= kCharacterCount) return;
+  const int code = StartCodeOf(character);
   for (uint8_t& cell : G.stage.EditBuffer.StageGrid)
     if (IsStartCode(cell)) cell = static_cast<uint8_t>(code);
 }
 
 void PlayEditBufferAsUserStage() {
   G.play.PlayingUserStage = true;
-  G.app.SceneReady = 0;
-  G.app.Scene = Scene::SinglePlay;
+  EnterScene(Scene::SinglePlay);
   ResetStage();
   LoadMainStage();
   G.stage.StageNumber = UserStageNumber(G.stage.EditBuffer.worldSet);

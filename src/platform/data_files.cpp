@@ -1,6 +1,7 @@
 // The player's files (settings, progress, user stages) in the data folder.
 // Every write goes to a temporary file that is flushed to disk and then
 // renamed over the old one, so a crash mid-write never leaves a torn file.
+// The folder itself is made on the first write (a fresh XDG data folder).
 #include "platform/data_files.h"
 
 #include <fcntl.h>
@@ -8,28 +9,22 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
+#include "platform/game_folders.h"
 #include "platform/platform.h"
 
 namespace {
-// The folder of the running program. setting.dat is read before the platform
-// starts, so this is known from the first read on, not set up later.
-std::string ProgramFolder() {
-  std::error_code error;
-  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error || !exe.has_parent_path()) return ".";
-  return exe.parent_path().string();
-}
+// setting.dat is read before the platform starts, so the folder is known from
+// the first read on, not set up later.
 std::string& Folder() {
-  static std::string* folder = new std::string(ProgramFolder());
+  static std::string* folder = new std::string(PlayerFolder());
   return *folder;
 }
 std::string FullPath(const char* path) { return Folder() + "/" + path; }
 }  // namespace
 
-void SetDataFolder(const char* dir) { Folder() = dir ? dir : ProgramFolder(); }
+void SetDataFolder(const char* dir) { Folder() = dir ? dir : PlayerFolder(); }
 const char* DataFolder() { return Folder().c_str(); }
 
 long ReadDataFile(const char* path, void* buffer, long capacity) {
@@ -43,6 +38,7 @@ long ReadDataFile(const char* path, void* buffer, long capacity) {
 
 bool WriteDataFile(const char* path, const void* data, long size) {
   if (path == nullptr || (data == nullptr && size > 0) || size < 0) return false;
+  if (!MakeFolders(Folder())) return false;
   std::string target = FullPath(path);
   std::string temp = target + ".tmp";
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -67,7 +63,7 @@ bool WriteDataFile(const char* path, const void* data, long size) {
 }
 
 bool MakeDataFolder(const char* path) {
-  if (path == nullptr) return false;
+  if (path == nullptr || !MakeFolders(Folder())) return false;
   std::string full = FullPath(path);
   if (::mkdir(full.c_str(), 0755) == 0) return true;
   struct stat st;

@@ -1,6 +1,6 @@
 // Platform-internal: where the player's own files live.
 #pragma once
 
-// Beside the program unless set; nullptr goes back to that.
+// The player's folder (PlayerFolder) unless set; nullptr goes back to that.
 void SetDataFolder(const char* dir);
 const char* DataFolder();

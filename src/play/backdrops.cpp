@@ -4,6 +4,7 @@
 #include "app/game_state.h"
 #include "assets/assets.h"
 #include "platform/platform.h"
+#include "stage/stage_format.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr MoonPlace kMoonPlaces[10] = {
 };
 
 void DrawMoon(int cx, int cy) {
-  if (G.play.CurrentCharacter == 3) SetDrawBright(255, 64, 64);  // dunva's red moon
+  if (G.play.CurrentCharacter == kDunva) SetDrawBright(255, 64, 64);  // dunva's red moon
   const int stage = G.stage.StageNumber;
   if (G.stage.StageDarkness == 0 && stage >= 31 && stage <= 40) {
     const MoonPlace m = kMoonPlaces[stage - 31];

@@ -13,17 +13,17 @@ void PlaceCameraOnPlayer() {
   p.x -= cam.CameraX;
   p.y += cam.CameraY;
   // Keep the view inside the world; the player keeps its world position.
-  if (cam.CameraX > 800) {
-    p.x += cam.CameraX - 800;
-    cam.CameraX = 800;
+  if (cam.CameraX > kCameraXMax) {
+    p.x += cam.CameraX - kCameraXMax;
+    cam.CameraX = kCameraXMax;
   }
   if (cam.CameraX < 0) {
     p.x += cam.CameraX;
     cam.CameraX = 0;
   }
-  if (cam.CameraY < -600) {
-    p.y += -600 - cam.CameraY;
-    cam.CameraY = -600;
+  if (cam.CameraY < kCameraYMin) {
+    p.y += kCameraYMin - cam.CameraY;
+    cam.CameraY = kCameraYMin;
   }
   if (cam.CameraY > 0) {
     p.y -= cam.CameraY;

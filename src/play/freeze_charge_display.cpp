@@ -3,11 +3,12 @@
 #include "app/game_state.h"
 #include "assets/assets.h"
 #include "platform/platform.h"
+#include "stage/stage_format.h"
 
 void DrawSpecialFlash() {
   const int counter = G.play.PlayerState.specialFrame;
   if (counter <= 50) return;
-  if (counter == 51) PlaySe("se/37.wav");
+  if (counter == 51) PlaySe(kSoundSpecialFlash);
   if (counter % 3 == 0) {
     SetBlendMode(kBlendAlpha, 198);
     DrawBox(0, 0, kScreenWidth, kScreenHeight, MakeColor(255, 0, 0), true);
@@ -19,7 +20,7 @@ void DrawSpecialFlash() {
 }
 
 void DrawSpecialGauge() {
-  if (G.play.CurrentCharacter != 4) return;
+  if (G.play.CurrentCharacter != kPlisket) return;
   PlayerRecord& p = G.play.PlayerState;
   const int counter = p.specialCooldown;
   DrawBox(715, 35, 795, 40, MakeColor(64, 64, 64), true);

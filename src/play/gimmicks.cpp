@@ -8,6 +8,7 @@
 #include "play/effects.h"
 #include "play/platforms.h"
 #include "play/player_attack.h"
+#include "stage/stage_format.h"
 
 namespace {
 
@@ -22,10 +23,10 @@ struct DangerZone {
   int16_t left, right, top, bottom;
 };
 constexpr DangerZone kDangerZones[] = {
-    {13, -10, 0, 3, 17},  // spikes on the left side
-    {14, 20, 30, 3, 17},  // on the right side
-    {42, 0, 20, -5, 0},   // on top
-    {43, 0, 20, 20, 60},  // below
+    {kCodeSpikesLeft, -10, 0, 3, 17},
+    {kCodeSpikesRight, 20, 30, 3, 17},
+    {kCodeSpikesTop, 0, 20, -5, 0},
+    {kCodeSpikesBelow, 0, 20, 20, 60},
 };
 
 void Hazard(int index, int sx, int sy) {
@@ -39,7 +40,7 @@ void Hazard(int index, int sx, int sy) {
         Overlaps(p.y + 35, p.y + 51, sy + z.top, sy + z.bottom)) {
       p.phase = PlayerPhase::Miss;
       p.sequenceCounter = 0;
-      PlaySe("se/07.wav");
+      PlaySe(kSoundSpikes);
     }
     return;
   }
@@ -70,7 +71,7 @@ void Crumble(int index, int, int) {
   if (o.timer >= 0) return;
   o.active = 0;
   SpawnEffect(1, o.x, o.y, 0, o.code);
-  if (o.code >= 63) SpawnEffect(1, o.x + 20, o.y, 0, o.code);
+  if (kCrumblingWide.Has(o.code)) SpawnEffect(1, o.x + 20, o.y, 0, o.code);
 }
 
 // ---- Ladders --------------------------------------------------------------------
@@ -108,9 +109,9 @@ void Pulse(StageObject& o) {
 
 void Item(int index, int, int) {
   StageObject& o = G.stage.StageObjects[index];
-  if (o.code == 82 || o.code == 86) Pulse(o);
+  if (o.code == kCodeInvincibility || o.code == kCodeCoin) Pulse(o);
   // The halo of the heroine's magic and broom: five frames a cycle.
-  if (o.code == 85 || o.code == 87) o.anim = static_cast<int16_t>(o.anim < 4 ? o.anim + 1 : 0);
+  if (o.code == kCodeMagic || o.code == kCodeBroom) o.anim = static_cast<int16_t>(o.anim < 4 ? o.anim + 1 : 0);
   PickUpItem(o.code, index);
 }
 
@@ -118,20 +119,20 @@ void Item(int index, int, int) {
 
 // Behaviours run during play; most only while the game is not paused.
 struct Behaviour {
-  int first, last;
+  CodeRange codes;
   bool evenWhenPaused;
   void (*run)(int index, int sx, int sy);
 };
 constexpr Behaviour kBehaviours[] = {
-    {13, 14, true, Hazard},
-    {27, 29, false, Blink},
-    {42, 43, true, Hazard},
-    {54, 56, false, [](int index, int, int) { MoveVerticalPlatform(index); }},
-    {57, 59, false, [](int index, int, int) { MoveHorizontalPlatform(index); }},
-    {60, 65, false, Crumble},
-    {79, 79, true, Ladder},
-    {80, 87, false, Item},
-    {98, 98, false, Item},
+    {{kCodeSpikesLeft, kCodeSpikesRight}, true, Hazard},
+    {kBlinkingBlock, false, Blink},
+    {{kCodeSpikesTop, kCodeSpikesBelow}, true, Hazard},
+    {kVerticalPlatform, false, [](int index, int, int) { MoveVerticalPlatform(index); }},
+    {kHorizontalPlatform, false, [](int index, int, int) { MoveHorizontalPlatform(index); }},
+    {kCrumbling, false, Crumble},
+    {Only(kCodeLadder), true, Ladder},
+    {{kCodeExtraLife, kCodeBroom}, false, Item},
+    {Only(kCodeKey), false, Item},
 };
 
 }  // namespace
@@ -140,7 +141,7 @@ void RunStageObjectBehaviour(int index, int sx, int sy) {
   if (index < 0 || index >= kStageObjectCapacity) return;
   const int code = G.stage.StageObjects[index].code;
   for (const Behaviour& b : kBehaviours) {
-    if (code < b.first || code > b.last) continue;
+    if (!b.codes.Has(code)) continue;
     if (b.evenWhenPaused || !G.play.Paused) b.run(index, sx, sy);
     return;
   }

@@ -5,6 +5,7 @@
 #include "assets/assets.h"
 #include "platform/platform.h"
 #include "play/draw_number.h"
+#include "stage/stage_format.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ void DrawSeparator(int x, int y) {
 void DrawHud() {
   DrawImageRect(752, 5, 0, 44, 9, 11, Pic("gsx/num.png"), true, false);
   DrawNumber(G.play.sceneTimer, 795, 5, 0, NumberAlign::Right, false);
-  if (G.play.CurrentCharacter == 0 || G.app.Scene != Scene::Play) return;
+  if (G.play.CurrentCharacter == kHeroine || G.app.Scene != Scene::Play) return;
 
   DrawImageRect(1, 1, 9, 44, 9, 11, Pic("gsx/num.png"), true, false);
   DrawNumber(G.play.PlayerState.coinLifeCounter, 30, 1, 0, NumberAlign::Left, true);

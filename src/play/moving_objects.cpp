@@ -4,6 +4,7 @@
 #include "assets/assets.h"
 #include "platform/platform.h"
 #include "stage/moving_object_looks.h"
+#include "stage/stage_format.h"
 #include "stage/stage_hooks.h"
 #include "stage/stage_objects.h"
 
@@ -13,10 +14,8 @@ namespace {
 // 210..213; the small cloud's is drawn at creation from 7..12.
 int CloudPeriod(int code) {
   constexpr int kFixedPeriods[] = {0, 20, 2, 12};
-  return code == 210 ? RandInt(5) + 7 : kFixedPeriods[code - 210];
+  return code == kCloud.first ? RandInt(5) + 7 : kFixedPeriods[kCloud.Index(code)];
 }
-
-bool IsCloud(int code) { return code >= 210 && code <= 213; }
 
 // A lamp: the lamp itself, then a glow and a wide soft light in its colour;
 // every eighth call both are drawn a second time, a flicker.
@@ -80,7 +79,7 @@ void CreateMovingObject(int code, int x, int y) {
     m.x = x;
     m.y = y;
     m.active = 1;
-    if (IsCloud(code)) {
+    if (kCloud.Has(code)) {
       m.period = CloudPeriod(code);
       m.step = static_cast<int16_t>(RandInt(m.period));  // a random point of the cycle
     }

@@ -2,14 +2,14 @@
 
 #include "app/app_state.h"
 #include "app/game_state.h"
+#include "app/input.h"
+#include "app/scene_table.h"
 #include "assets/assets.h"
 #include "platform/platform.h"
 #include "play/contest_retry.h"
 #include "stage/stage_load.h"
 
 namespace {
-
-bool ActionHeld(int action) { return G.input.ActionFlags[action - 1] != 0; }
 
 void ResetCamera() {
   G.play.CameraX = 0;
@@ -21,25 +21,24 @@ void ChooseEditorEntry(int entry) {
   AppState& app = G.app;
   switch (entry) {
     case 0:
-      PlaySe("se/24.wav");
-      app.SceneReady = 0;
+      PlaySe(kSoundDecide);
       ResetCamera();
-      app.Scene = Scene::SinglePlay;
+      EnterScene(Scene::SinglePlay);
       ResetStage();
       LoadMainStage();
       break;
     case 1:
-      PlaySe("se/24.wav");
+      PlaySe(kSoundDecide);
       LoadPlayerSheet(0);
       G.play.PlayerState.x = 0;
       G.play.PlayerState.y = 0;
       ResetCamera();
       app.MenuCursor = 0;
-      app.Scene = Scene::Editor;
+      SwitchScene(Scene::Editor);
       StopMusic();
       break;
     default:
-      PlaySe("se/22.wav");
+      PlaySe(kSoundCancel);
       G.play.Paused = false;
       break;
   }
@@ -51,34 +50,34 @@ void ChoosePlayEntry(int entry) {
   PlayState& play = G.play;
   switch (entry) {
     case 0:
-      PlaySe("se/22.wav");
+      PlaySe(kSoundCancel);
       play.Paused = false;
       break;
     case 1:
-      DrawBox(0, 0, 800, 640, MakeColor(0, 0, 0), true);
+      DrawBox(0, 0, kScreenWidth, 640, MakeColor(0, 0, 0), true);
       DrawImageRect(300, 250, 291, 335, 188, 46, Pic("gsx/ef.png"), true, false);
       play.RetryThisFrame = true;
-      PlaySe("se/24.wav");
-      app.SceneReady = 0;
+      PlaySe(kSoundDecide);
       if (play.PlayingUserStage) {
+        EnterScene(app.Scene);  // the same stage again, from its set-up
         ResetCamera();
         ResetStage();
         LoadMainStage();
       } else if (play.PlayingContestStage) {
+        EnterScene(app.Scene);
         ReloadContestStage();
       } else {
         // The main game goes back to the stage card; no life is lost.
         StopMusic();
         ResetCamera();
-        app.Scene = Scene::StageIntro;
+        EnterScene(Scene::StageIntro);
       }
       break;
     default:
-      PlaySe("se/24.wav");
-      app.SceneReady = 0;
+      PlaySe(kSoundDecide);
       app.MenuCursor = 0;
       app.StageChoice = 1;
-      app.Scene = Scene::TitleMusic;
+      EnterScene(Scene::TitleMusic);
       StopMusic();
       play.PlayingUserStage = false;
       play.PlayingContestStage = false;
@@ -96,31 +95,31 @@ bool PausedFromEditor() {
 }
 
 void RunPauseMenu(int pad) {
-  InputState& in = G.input;
   AppState& app = G.app;
-  if (ActionHeld(4)) {
-    if (!in.KeyLatch) G.play.Paused = false;
-    in.KeyLatch = 1;
-  } else if (ActionHeld(1)) {
-    if (in.KeyLatch) return;
-    in.KeyLatch = 1;
-    in.AttackLatch = 1;
-    if (PausedFromEditor()) {
-      ChooseEditorEntry(app.MenuCursor);
-    } else {
-      ChoosePlayEntry(app.MenuCursor);
-    }
-  } else if (pad & kPadUp) {
-    if (in.KeyLatch) return;
-    in.KeyLatch = 1;
-    PlaySe("se/23.wav");
-    app.MenuCursor = app.MenuCursor <= 0 ? 2 : app.MenuCursor - 1;
-  } else if (pad & kPadDown) {
-    if (in.KeyLatch) return;
-    in.KeyLatch = 1;
-    PlaySe("se/23.wav");
-    app.MenuCursor = app.MenuCursor >= 2 ? 0 : app.MenuCursor + 1;
-  } else {
-    in.KeyLatch = 0;
+  enum { kResume, kChoose, kUp, kDown };
+  const bool held[] = {ActionHeld(kActionPause), ActionHeld(kActionDecide), (pad & kPadUp) != 0,
+                       (pad & kPadDown) != 0};
+  switch (LatchedPress(held, 4)) {
+    case kResume:
+      G.play.Paused = false;
+      break;
+    case kChoose:
+      G.input.AttackLatch = 1;
+      if (PausedFromEditor()) {
+        ChooseEditorEntry(app.MenuCursor);
+      } else {
+        ChoosePlayEntry(app.MenuCursor);
+      }
+      break;
+    case kUp:
+      PlaySe(kSoundCursor);
+      app.MenuCursor = app.MenuCursor <= 0 ? 2 : app.MenuCursor - 1;
+      break;
+    case kDown:
+      PlaySe(kSoundCursor);
+      app.MenuCursor = app.MenuCursor >= 2 ? 0 : app.MenuCursor + 1;
+      break;
+    default:
+      break;
   }
 }

@@ -100,7 +100,7 @@ void MoveHorizontalPlatform(int index) {
     if (Overlaps(p.x + 10, p.x + 20, own.left, own.right) && Overlaps(p.y, p.y + 50, own.top, own.bottom)) {
       p.x = right ? own.right - 10 : own.left - 20;
       ForEachSolid([&](const StageObject& s, const ScreenBox& b) {
-        if (s.code >= 57 && s.code <= 59) return;
+        if (kHorizontalPlatform.Has(s.code)) return;
         if (Overlaps(p.x + 7, p.x + 23, b.left, b.right) && Overlaps(p.y, p.y + 50, b.top, b.bottom))
           p.y = o.y + play.CameraY - 50;
       });

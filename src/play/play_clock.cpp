@@ -25,7 +25,7 @@ void PlayClockTick() {
   play.sceneTimer -= 1;
   if (play.sceneTimer == -1) {
     play.sceneTimer = 0;
-    PlaySe("se/09.wav");
+    PlaySe(kSoundMiss);
     p.phase = PlayerPhase::Miss;
     p.sequenceCounter = 0;
   }

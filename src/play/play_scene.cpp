@@ -11,6 +11,7 @@
 #include "play/decor.h"
 #include "play/effects.h"
 #include "play/enemies.h"
+#include "play/freeze_charge_display.h"
 #include "play/hud.h"
 #include "play/moving_objects.h"
 #include "play/pause_overlay.h"
@@ -18,8 +19,8 @@
 #include "play/player_control.h"
 #include "play/player_draw.h"
 #include "play/shots.h"
-#include "play/freeze_charge_display.h"
 #include "play/stage_flow.h"
+#include "stage/stage_format.h"
 #include "stage/stage_objects.h"
 
 namespace {
@@ -38,7 +39,7 @@ void SetUpPlay() {
   app.SceneReady = 1;
   app.MenuCursor = 0;
   SetUpStageDecor();
-  if (play.CurrentCharacter >= 1) play.PlayerState.attackMode = 1;
+  if (play.CurrentCharacter >= kFerlin) play.PlayerState.attackMode = 1;
   PlayMusicFile(StageMusicPath(stage.StageNumber), kMusicLoop);
   if (G.save.EffectLevel == 0 && stage.StageNumber > 40) {
     const int count = stage.StageType == 1 || stage.StageType == 2 ? kPetalSlots / 2 : kPetalSlots;

@@ -14,6 +14,11 @@ enum : int {
 };
 }  // namespace PlayerPhase
 
+// How far the view moves over the 1600 x 1200 world: CameraX 0..800,
+// CameraY -600..0.
+constexpr int kCameraXMax = 800;
+constexpr int kCameraYMin = -600;
+
 // "Stands on nothing" in PlayerState::standingOn.
 constexpr int kNoSupport = 9999;
 

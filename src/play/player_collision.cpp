@@ -4,6 +4,7 @@
 #include "play/effects.h"
 #include "play/enemies.h"
 #include "play/player_physics.h"
+#include "stage/stage_format.h"
 
 ScreenBox ScreenBoxOf(const StageObject& o) {
   return {o.x + o.hitLeft - G.play.CameraX, o.x + o.hitRight - G.play.CameraX,
@@ -44,18 +45,18 @@ void LandOn(int index) {
   p.climbing = false;
   if (!p.landSoundLatch) {
     p.landSoundLatch = true;
-    if (G.play.CurrentCharacter != 3) PlaySe("se/02.wav");
+    if (G.play.CurrentCharacter != kDunva) PlaySe(kSoundLand);
   }
-  p.onIce = CodeIn(o.code, 73, 78);
-  if (CodeIn(o.code, 70, 72) && p.phase != PlayerPhase::Miss) {
+  p.onIce = kIce.Has(o.code);
+  if (kTrampoline.Has(o.code) && p.phase != PlayerPhase::Miss) {
     constexpr int kTrampolineForce[3] = {20, 25, 30};
     o.state = 25;
     o.anim = 0;
     o.frame = 0;
     p.bouncing = true;
     p.landSoundLatch = false;
-    p.jumpForce = kTrampolineForce[o.code - 70];
-    PlaySe("se/08.wav");
+    p.jumpForce = kTrampolineForce[kTrampoline.Index(o.code)];
+    PlaySe(kSoundTrampoline);
   }
   p.standingOn = index;
 }
@@ -79,12 +80,12 @@ void LandingScan() {
   for (int i = 0; i < s.StageObjectCount && i < kStageObjectCapacity; ++i) {
     const StageObject& o = s.StageObjects[i];
     // A ladder's top can be stood on by a player who is not on the ladder.
-    const bool ladderTop = o.code == 79 && !o.solid && !p.climbing && !p.onLadder && !p.rising &&
+    const bool ladderTop = o.code == kCodeLadder && !o.solid && !p.climbing && !p.onLadder && !p.rising &&
                            !miss;
     const bool candidate = Present(o) && (o.solid || ladderTop);
     if (candidate && StripOverlaps(ScreenBoxOf(o), head, 51)) {
       // A dead body and a player let through fall through the moving platforms.
-      if (CodeIn(o.code, 54, 59) && (miss || p.passThroughPlatforms)) continue;
+      if (kMovingPlatform.Has(o.code) && (miss || p.passThroughPlatforms)) continue;
       LandOn(i);
       return;
     }
@@ -107,7 +108,7 @@ void HeadScan() {
     if (o.breakKind == 1) {
       o.active = 0;
       SpawnEffect(0, o.x, o.y, 0, o.code);
-      PlaySe("se/03.wav");
+      PlaySe(kSoundBlockBreak);
       KnockOutEnemiesOnBlock(box.left, box.top, box.right, box.bottom);
     }
   }

@@ -1,12 +1,14 @@
 #include "play/player_control.h"
 
 #include "app/game_state.h"
+#include "app/input.h"
 #include "assets/assets.h"
 #include "platform/platform.h"
 #include "play/camera.h"
 #include "play/pause_menu.h"
 #include "play/player_attack.h"
 #include "play/player_physics.h"
+#include "stage/stage_format.h"
 
 namespace {
 
@@ -14,8 +16,6 @@ constexpr int kMaxFallStep = 15;
 constexpr int kMaxGlideStep = 4;
 constexpr int kJumpStartForce = 8;
 constexpr int kMaxJumpForce = 19;
-
-bool ActionHeld(int action) { return G.input.ActionFlags[action - 1] != 0; }
 
 bool InPlay(const PlayerRecord& p) {
   return p.phase == PlayerPhase::Normal || p.phase == PlayerPhase::Attacking;
@@ -25,7 +25,7 @@ void Fall() {
   PlayerRecord& p = G.play.PlayerState;
   int step = p.rise + p.fallFrames;
   if (step > kMaxFallStep) step = kMaxFallStep;
-  if (ActionHeld(3) && G.play.CurrentCharacter == 3 && p.phase == PlayerPhase::Normal) {
+  if (ActionHeld(kActionSpecial) && G.play.CurrentCharacter == kDunva && p.phase == PlayerPhase::Normal) {
     p.gliding = true;  // dunva spreads its wings
     if (step > kMaxGlideStep) step = kMaxGlideStep;
   }
@@ -36,7 +36,7 @@ void Fall() {
       p.y -= step;
       G.play.CameraY -= step;
     }
-    if (p.y > 450 && G.play.CameraY > -600 && (!p.rising || p.airborne)) {
+    if (p.y > 450 && G.play.CameraY > kCameraYMin && (!p.rising || p.airborne)) {
       p.y -= step;
       G.play.CameraY -= step;
     }
@@ -51,7 +51,7 @@ void Fall() {
 
 void Jump() {
   PlayerRecord& p = G.play.PlayerState;
-  if (!ActionHeld(2) || p.airborne || p.bouncing || p.phase != PlayerPhase::Normal || p.climbing) {
+  if (!ActionHeld(kActionJump) || p.airborne || p.bouncing || p.phase != PlayerPhase::Normal || p.climbing) {
     p.jumpLatch = false;
     return;
   }
@@ -60,7 +60,7 @@ void Jump() {
   if (p.jumpLatch && p.jumpForce == 0) return;
   p.jumpLatch = true;
   if (!p.jumping) {
-    PlaySe("se/01.wav");
+    PlaySe(kSoundJump);
     p.landSoundLatch = false;
     p.jumping = true;
     p.jumpForce = kJumpStartForce;
@@ -71,7 +71,7 @@ void Jump() {
 // Opening the pause menu; true when the game is now paused.
 bool CheckPauseKey() {
   PlayerRecord& p = G.play.PlayerState;
-  if (ActionHeld(4) && InPlay(p)) {
+  if (ActionHeld(kActionPause) && InPlay(p)) {
     if (!G.input.KeyLatch) {
       G.play.Paused = true;
       G.app.MenuCursor = 0;
@@ -97,7 +97,7 @@ void ActiveFrame(int pad) {
   if (p.shotBlockTimer > 0) p.shotBlockTimer -= 1;
   if (p.walkFrame >= 33) p.walkFrame = 1;
 
-  if (p.y > 600) {  // fell out of the stage
+  if (p.y > kScreenHeight) {  // fell out of the stage
     if (p.phase != PlayerPhase::Miss) {
       p.phase = PlayerPhase::Miss;
       p.sequenceCounter = 0;
@@ -120,7 +120,7 @@ void ActiveFrame(int pad) {
       PlayerAttack();
       Jump();
     }
-    if (ActionHeld(2) && p.climbing) p.climbing = false;  // letting go of a ladder
+    if (ActionHeld(kActionJump) && p.climbing) p.climbing = false;  // letting go of a ladder
     if (p.jumping || p.bouncing) HeadScan();
     if (InPlay(p)) {
       bool checkLeft = false;

@@ -6,6 +6,7 @@
 #include "app/game_state.h"
 #include "assets/assets.h"
 #include "platform/platform.h"
+#include "stage/stage_format.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ Pose ChoosePose() {
   const PlayerRecord& p = P();
   if (p.phase == PlayerPhase::GoalReached || p.phase == PlayerPhase::Cleared) return Pose::Goal;
   if (p.phase == PlayerPhase::Miss) return Pose::Miss;
-  const bool plisket = G.play.CurrentCharacter == 4;
+  const bool plisket = G.play.CurrentCharacter == kPlisket;
   if (p.attackFrame != 0 || (plisket && p.specialActive)) return Pose::Attack;
   if (!p.jumping && !p.bouncing && !p.airborne) {
     if (p.climbing) return Pose::Climb;
@@ -130,17 +131,17 @@ void DrawAttackGlow(const Span* s, int addLevel) {
 void DrawSmallAttack() {
   const PlayerRecord& p = P();
   const int character = G.play.CurrentCharacter;
-  if (character == 2 && p.specialActive) {
+  if (character == kHostri && p.specialActive) {
     Small(Find(kSealPlacing, p.attackFrame), 0, Mirrored());
-  } else if (character == 2 && p.detonating) {
+  } else if (character == kHostri && p.detonating) {
     Sheet(p.x, p.y, 710, 0, 30, 50, Mirrored());
   } else if (p.attackMode == 2) {
     Small(Find(kMagicShot, p.attackFrame), 0, Mirrored());
   } else if (p.attackMode == 1) {
-    const Span* s = Find(character == 0 ? kStrike : kThrow, p.attackFrame);
+    const Span* s = Find(character == kHeroine ? kStrike : kThrow, p.attackFrame);
     if (s) Sheet(p.x - 20, p.y - 15, s->sx, 100, 80, 80, Mirrored());
-    if (character == 0) DrawAttackGlow(Find(kHeroineGlow, p.attackFrame), 64);
-    if (character == 1) DrawAttackGlow(Find(kFerlinGlow, p.attackFrame), 32);
+    if (character == kHeroine) DrawAttackGlow(Find(kHeroineGlow, p.attackFrame), 64);
+    if (character == kFerlin) DrawAttackGlow(Find(kFerlinGlow, p.attackFrame), 32);
   }
 }
 
@@ -297,10 +298,10 @@ void DrawPlisket(Pose pose) {
 void DrawPicture() {
   const Pose pose = ChoosePose();
   switch (G.play.CurrentCharacter) {
-    case 3:
+    case kDunva:
       DrawDunva(pose);
       break;
-    case 4:
+    case kPlisket:
       DrawPlisket(pose);
       break;
     default:
@@ -353,7 +354,7 @@ void AdvanceCounters() {
   if (p.climbFrame < 0) p.climbFrame = 42;
 
   const int character = G.play.CurrentCharacter;
-  const int airWrap = character == 3 && p.gliding ? 28 : (character >= 3 ? 40 : 15);
+  const int airWrap = character == kDunva && p.gliding ? 28 : (character >= kDunva ? 40 : 15);
   p.airFrame += 1;
   if (p.airFrame >= airWrap) p.airFrame = 0;
   p.gliding = false;

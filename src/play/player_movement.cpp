@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "play/camera.h"
 #include "play/player_physics.h"
+#include "stage/stage_format.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void StopJumpsAndSlides() {
 void WalkLeft(bool& checkLeft, bool& checkRight, int k) {
   PlayerRecord& p = G.play.PlayerState;
   if (!checkRight) checkLeft = true;
-  if (CodeIn(k, 48, 50)) {
+  if (kConveyorRight.Has(k)) {
     checkLeft = true;
     checkRight = false;
   }
@@ -71,14 +72,14 @@ void WalkLeft(bool& checkLeft, bool& checkRight, int k) {
 void WalkRight(bool& checkLeft, bool& checkRight, int k) {
   PlayerRecord& p = G.play.PlayerState;
   if (!checkLeft) checkRight = true;
-  if (CodeIn(k, 51, 53)) {
+  if (kConveyorLeft.Has(k)) {
     checkRight = true;
     checkLeft = false;
   }
   if (p.x < kRightmost) {
     if (p.onIce) {
       SteerOnIce(1);
-    } else if (ScrollsHorizontally() && p.x >= kScrollLeftEdge && G.play.CameraX < 800) {
+    } else if (ScrollsHorizontally() && p.x >= kScrollLeftEdge && G.play.CameraX < kCameraXMax) {
       G.play.CameraX += 3;
     } else {
       p.x += 3;
@@ -93,7 +94,7 @@ void ClimbDown() {
   p.climbFrame -= 1;
   HoldLadder();
   p.y += 2;
-  if (ScrollsVertically() && p.y > 400 && G.play.CameraY > -600) {
+  if (ScrollsVertically() && p.y > 400 && G.play.CameraY > kCameraYMin) {
     p.y -= 2;
     G.play.CameraY -= 2;
   }
@@ -128,7 +129,7 @@ void MoveHorizontally(int pad, bool& checkLeft, bool& checkRight) {
                     ? s.StageObjects[p.standingOn].code
                     : 0;
   // Conveyors.
-  if (CodeIn(k, 51, 53)) {
+  if (kConveyorLeft.Has(k)) {
     checkLeft = true;
     if (p.x > 0) {
       if (cameraX > 0 && p.x < kScrollLeftEdge) {
@@ -138,10 +139,10 @@ void MoveHorizontally(int pad, bool& checkLeft, bool& checkRight) {
       }
     }
   }
-  if (CodeIn(k, 48, 50)) {
+  if (kConveyorRight.Has(k)) {
     checkRight = true;
     if (p.x < kRightmost) {
-      if (p.x >= kScrollLeftEdge && ScrollsHorizontally() && cameraX < 800) {
+      if (p.x >= kScrollLeftEdge && ScrollsHorizontally() && cameraX < kCameraXMax) {
         cameraX += 2;
       } else {
         p.x += 2;
@@ -153,7 +154,7 @@ void MoveHorizontally(int pad, bool& checkLeft, bool& checkRight) {
     const int speed = p.iceSpeed;
     if (speed > 0) {
       checkRight = true;
-      if (p.x >= kScrollLeftEdge && ScrollsHorizontally() && cameraX < 800) {
+      if (p.x >= kScrollLeftEdge && ScrollsHorizontally() && cameraX < kCameraXMax) {
         cameraX += speed;
       } else if (p.x < kRightmost) {
         p.x += speed;
@@ -171,8 +172,8 @@ void MoveHorizontally(int pad, bool& checkLeft, bool& checkRight) {
   // The heroine cannot move while attacking; the others can in the air and
   // only turn on the ground.
   const bool attacking = p.phase == PlayerPhase::Attacking;
-  const bool canWalk = !p.climbing && (G.play.CurrentCharacter != 0 || !attacking);
-  const bool onlyTurn = G.play.CurrentCharacter != 0 && attacking && !p.jumping;
+  const bool canWalk = !p.climbing && (G.play.CurrentCharacter != kHeroine || !attacking);
+  const bool onlyTurn = G.play.CurrentCharacter != kHeroine && attacking && !p.jumping;
   if ((pad & kPadLeft) && canWalk) {
     p.idle = false;
     if (onlyTurn) {

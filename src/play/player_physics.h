@@ -20,5 +20,3 @@ void HeadScan();
 // Walking, conveyors, ice and ladders; sets which sides the walls are tested on.
 void MoveHorizontally(int pad, bool& checkLeft, bool& checkRight);
 void PushOutOfWalls(bool checkLeft, bool checkRight);
-
-inline bool CodeIn(int code, int first, int last) { return code >= first && code <= last; }

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "stage/stage_format.h"
+
 // Lamps 204..209: the lamp of "gsx/sou.png" (0, srcY, 20, 20) with a glow of
 // "gsx/tr_all_01.png" tinted in the lamp's colour.
 struct LampLook {
@@ -13,8 +15,9 @@ struct LampLook {
   int16_t glowDy;   // the glow's place above the lamp during play
 };
 constexpr LampLook kLampLooks[] = {
-    {204, 0, 255, 255, 168, -25},  {205, 0, 168, 168, 255, -25},  {206, 0, 255, 168, 168, -25},
-    {207, 20, 255, 255, 168, -26}, {208, 20, 168, 168, 255, -26}, {209, 20, 255, 168, 168, -26},
+    {kLamp.first + 0, 0, 255, 255, 168, -25},  {kLamp.first + 1, 0, 168, 168, 255, -25},
+    {kLamp.first + 2, 0, 255, 168, 168, -25},  {kLamp.first + 3, 20, 255, 255, 168, -26},
+    {kLamp.first + 4, 20, 168, 168, 255, -26}, {kLamp.first + 5, 20, 255, 168, 168, -26},
 };
 
 // Clouds 210..213: a piece of "gsx/sou.png" drawn at (sx + dx, sy + dy).
@@ -25,10 +28,10 @@ struct CloudLook {
   bool mirrored;
 };
 constexpr CloudLook kCloudLooks[] = {
-    {210, 28, 89, 109, 40, -54, -10, true},
-    {211, 13, 142, 167, 72, -83, -36, false},
-    {212, 12, 222, 182, 33, -91, -7, false},
-    {213, 6, 268, 286, 41, -143, -10, false},
+    {kCloud.first + 0, 28, 89, 109, 40, -54, -10, true},
+    {kCloud.first + 1, 13, 142, 167, 72, -83, -36, false},
+    {kCloud.first + 2, 12, 222, 182, 33, -91, -7, false},
+    {kCloud.first + 3, 6, 268, 286, 41, -143, -10, false},
 };
 
 constexpr const LampLook* FindLampLook(int code) {

@@ -34,7 +34,7 @@ bool Visible(Cull cull, int sx, int sy) {
 // Code c of [first, last] shows the rectangle (x + (c - first) * stepX,
 // y + (c - first) * stepY, w, h) of `sheet` at (sx + dx, sy + dy).
 struct TileRule {
-  int first, last;
+  CodeRange codes;
   TileRef sheet;
   Rect src;
   int16_t stepX, stepY;
@@ -43,29 +43,29 @@ struct TileRule {
 };
 
 constexpr TileRule kTileRules[] = {
-    {1, 3, "01.png", {0, 0, 800, 20}, 0, 20, 0, 0, Cull::Always},
-    {4, 6, "01.png", {0, 0, 400, 20}, 0, 20, 0, 0, Cull::Always},
-    {7, 9, "07.png", {0, 0, 20, 600}, 0, 0, 0, 0, Cull::Always},
-    {10, 12, "07.png", {0, 0, 20, 300}, 0, 0, 0, 0, Cull::Always},
-    {13, 13, "13.png", {0, 0, 40, 20}, 0, 0, -20, 0, Cull::Large},
-    {14, 14, "13.png", {0, 20, 40, 20}, 0, 0, 0, 0, Cull::Large},
-    {27, 29, "27.png", {0, 0, 20, 20}, 20, 0, 0, 0, Cull::Always},
-    {30, 32, "30.png", {0, 0, 20, 20}, 20, 0, 0, 0, Cull::Small},
-    {33, 35, "33.png", {0, 0, 20, 40}, 20, 0, 0, 0, Cull::Large},
-    {36, 38, "36.png", {0, 0, 20, 60}, 20, 0, 0, 0, Cull::Tall},
-    {39, 41, "39.png", {0, 0, 40, 40}, 40, 0, 0, 0, Cull::Large},
-    {42, 42, "42.png", {0, 0, 20, 40}, 0, 0, 0, -20, Cull::Large},
-    {43, 43, "42.png", {20, 0, 20, 40}, 0, 0, 0, 0, Cull::Large},
-    {54, 56, "54.png", {0, 0, 40, 20}, 40, 0, 0, 0, Cull::Large},
-    {57, 59, "57.png", {0, 0, 40, 20}, 40, 0, 0, 0, Cull::Large},
-    {66, 68, "66.png", {0, 0, 40, 20}, 40, 0, 0, 0, Cull::Always},
-    {73, 75, "73.png", {0, 0, 20, 20}, 20, 0, 0, 0, Cull::Small},
-    {76, 78, "76.png", {0, 0, 40, 20}, 40, 0, 0, 0, Cull::Large},
-    {79, 79, "79.png", {0, 0, 20, 20}, 0, 0, 0, 0, Cull::Small},
-    {81, 81, "80.png", {20, 0, 20, 20}, 0, 0, 0, 0, Cull::Always},
-    {83, 83, "80.png", {60, 0, 20, 20}, 0, 0, 0, 0, Cull::Always},
-    {84, 84, "80.png", {80, 0, 20, 20}, 0, 0, 0, 0, Cull::Always},
-    {98, 98, "98.png", {0, 0, 20, 20}, 0, 0, 0, 0, Cull::Always},
+    {kWideStrip, "01.png", {0, 0, 800, 20}, 0, 20, 0, 0, Cull::Always},
+    {kHalfStrip, "01.png", {0, 0, 400, 20}, 0, 20, 0, 0, Cull::Always},
+    {kTallWall, "07.png", {0, 0, 20, 600}, 0, 0, 0, 0, Cull::Always},
+    {kHalfWall, "07.png", {0, 0, 20, 300}, 0, 0, 0, 0, Cull::Always},
+    {Only(kCodeSpikesLeft), "13.png", {0, 0, 40, 20}, 0, 0, -20, 0, Cull::Large},
+    {Only(kCodeSpikesRight), "13.png", {0, 20, 40, 20}, 0, 0, 0, 0, Cull::Large},
+    {kBlinkingBlock, "27.png", {0, 0, 20, 20}, 20, 0, 0, 0, Cull::Always},
+    {kBlock20x20, "30.png", {0, 0, 20, 20}, 20, 0, 0, 0, Cull::Small},
+    {kBlock20x40, "33.png", {0, 0, 20, 40}, 20, 0, 0, 0, Cull::Large},
+    {kBlock20x60, "36.png", {0, 0, 20, 60}, 20, 0, 0, 0, Cull::Tall},
+    {kBlock40x40, "39.png", {0, 0, 40, 40}, 40, 0, 0, 0, Cull::Large},
+    {Only(kCodeSpikesTop), "42.png", {0, 0, 20, 40}, 0, 0, 0, -20, Cull::Large},
+    {Only(kCodeSpikesBelow), "42.png", {20, 0, 20, 40}, 0, 0, 0, 0, Cull::Large},
+    {kVerticalPlatform, "54.png", {0, 0, 40, 20}, 40, 0, 0, 0, Cull::Large},
+    {kHorizontalPlatform, "57.png", {0, 0, 40, 20}, 40, 0, 0, 0, Cull::Large},
+    {kBlock40x20, "66.png", {0, 0, 40, 20}, 40, 0, 0, 0, Cull::Always},
+    {kIceSmall, "73.png", {0, 0, 20, 20}, 20, 0, 0, 0, Cull::Small},
+    {kIceWide, "76.png", {0, 0, 40, 20}, 40, 0, 0, 0, Cull::Large},
+    {Only(kCodeLadder), "79.png", {0, 0, 20, 20}, 0, 0, 0, 0, Cull::Small},
+    {Only(kCodeHourglass), "80.png", {20, 0, 20, 20}, 0, 0, 0, 0, Cull::Always},
+    {Only(kCodeEnemyFreeze), "80.png", {60, 0, 20, 20}, 0, 0, 0, 0, Cull::Always},
+    {Only(kCodeEnemyShotBlock), "80.png", {80, 0, 20, 20}, 0, 0, 0, 0, Cull::Always},
+    {Only(kCodeKey), "98.png", {0, 0, 20, 20}, 0, 0, 0, 0, Cull::Always},
 };
 
 // Blocks drawn as their whole tile picture.
@@ -73,7 +73,8 @@ struct WholeTileRule {
   int code;
   TileRef sheet;
 };
-constexpr WholeTileRule kWholeTiles[] = {{20, "20.png"}, {23, "23.png"}, {26, "26.png"}};
+constexpr WholeTileRule kWholeTiles[] = {
+    {kCodeHeadButtBlock, "20.png"}, {kCodeShotBlock, "23.png"}, {kCodeMonsterBlock, "26.png"}};
 
 // ---- Trampoline bounce --------------------------------------------------------
 
@@ -109,12 +110,17 @@ struct RangeLabel {
   int16_t dx, dy;
 };
 constexpr RangeLabel kRangeLabels[] = {
-    {48, {139, 369, 47, 26}, -2, 0},      {51, {139, 393, 47, 30}, -2, 0},
-    {54, {18, 183, 24, 319}, 7, -148},    {55, {41, 183, 24, 319}, 7, -148},
-    {56, {64, 183, 24, 319}, 7, -148},    {57, {132, 234, 320, 26}, -139, -2},
-    {58, {132, 259, 320, 26}, -139, -2},  {59, {132, 284, 320, 26}, -139, -2},
-    {70, {232, 327, 49, 142}, -3, -130},  {71, {283, 327, 49, 142}, -3, -130},
-    {72, {345, 327, 60, 142}, -3, -130},
+    {kConveyorRight.first, {139, 369, 47, 26}, -2, 0},
+    {kConveyorLeft.first, {139, 393, 47, 30}, -2, 0},
+    {kVerticalPlatform.first, {18, 183, 24, 319}, 7, -148},
+    {kVerticalPlatform.first + 1, {41, 183, 24, 319}, 7, -148},
+    {kVerticalPlatform.first + 2, {64, 183, 24, 319}, 7, -148},
+    {kHorizontalPlatform.first, {132, 234, 320, 26}, -139, -2},
+    {kHorizontalPlatform.first + 1, {132, 259, 320, 26}, -139, -2},
+    {kHorizontalPlatform.first + 2, {132, 284, 320, 26}, -139, -2},
+    {kTrampoline.first, {232, 327, 49, 142}, -3, -130},
+    {kTrampoline.first + 1, {283, 327, 49, 142}, -3, -130},
+    {kTrampoline.first + 2, {345, 327, 60, 142}, -3, -130},
 };
 
 // ---- Codes drawn only outside play ---------------------------------------------
@@ -126,8 +132,11 @@ struct Placed {
 };
 // Player start markers, "gsx/ch02.png".
 constexpr Placed kStartMarkers[] = {
-    {97, {100, 0, 30, 50}, 0, 0},  {170, {130, 0, 30, 50}, 0, 0}, {171, {160, 0, 30, 50}, 0, 0},
-    {172, {190, 0, 30, 50}, 0, 0}, {173, {220, 0, 30, 56}, -2, -6},
+    {StartCodeOf(kHeroine), {100, 0, 30, 50}, 0, 0},
+    {StartCodeOf(kFerlin), {130, 0, 30, 50}, 0, 0},
+    {StartCodeOf(kHostri), {160, 0, 30, 50}, 0, 0},
+    {StartCodeOf(kDunva), {190, 0, 30, 50}, 0, 0},
+    {StartCodeOf(kPlisket), {220, 0, 30, 56}, -2, -6},
 };
 
 struct Tint {
@@ -137,7 +146,7 @@ constexpr Tint kNoTint = {255, 255, 255};
 
 // Enemies, "gsx/en.png"; in a pair the odd code is mirrored unless `neverMirrored`.
 struct EnemyLook {
-  int first, last;
+  int first, last;  // codes
   Rect src;
   int16_t dx, dy;
   Tint tint;
@@ -146,20 +155,20 @@ struct EnemyLook {
   int16_t reachDx, reachDy;
 };
 constexpr EnemyLook kEnemyLooks[] = {
-    {101, 102, {0, 0, 30, 30}, -5, -10, kNoTint, false, {}, 0, 0},
-    {103, 104, {60, 390, 30, 30}, -5, -10, kNoTint, false, {}, 0, 0},
-    {105, 106, {0, 90, 30, 60}, -5, -9, kNoTint, false, {}, 0, 0},
-    {107, 108, {0, 150, 30, 30}, -5, -10, kNoTint, false, {}, 0, 0},
-    {109, 110, {0, 30, 30, 30}, -5, -4, kNoTint, true, {}, 0, 0},
-    {111, 112, {0, 300, 30, 60}, -5, 0, kNoTint, false, {}, 0, 0},
-    {113, 114, {0, 420, 40, 40}, 0, 0, kNoTint, false, {}, 0, 0},
-    {115, 115, {60, 60, 20, 20}, 0, 0, kNoTint, false, {}, 0, 0},
-    {116, 116, {60, 60, 20, 20}, 0, 0, {168, 168, 255}, false, {}, 0, 0},
-    {119, 119, {90, 360, 30, 30}, -5, -5, kNoTint, false, {27, 34, 164, 153}, -60, -5},
-    {120, 120, {90, 360, 30, 30}, -5, -5, kNoTint, false, {201, 39, 246, 148}, -105, -62},
-    {123, 124, {270, 390, 30, 30}, -5, -5, kNoTint, false, {}, 0, 0},
-    {125, 126, {0, 90, 30, 60}, -5, -5, {255, 128, 128}, false, {}, 0, 0},
-    {127, 128, {0, 300, 30, 60}, -5, 0, {255, 198, 255}, false, {}, 0, 0},
+    {EnemyCode(1), EnemyCode(2), {0, 0, 30, 30}, -5, -10, kNoTint, false, {}, 0, 0},
+    {EnemyCode(3), EnemyCode(4), {60, 390, 30, 30}, -5, -10, kNoTint, false, {}, 0, 0},
+    {EnemyCode(5), EnemyCode(6), {0, 90, 30, 60}, -5, -9, kNoTint, false, {}, 0, 0},
+    {EnemyCode(7), EnemyCode(8), {0, 150, 30, 30}, -5, -10, kNoTint, false, {}, 0, 0},
+    {EnemyCode(9), EnemyCode(10), {0, 30, 30, 30}, -5, -4, kNoTint, true, {}, 0, 0},
+    {EnemyCode(11), EnemyCode(12), {0, 300, 30, 60}, -5, 0, kNoTint, false, {}, 0, 0},
+    {EnemyCode(13), EnemyCode(14), {0, 420, 40, 40}, 0, 0, kNoTint, false, {}, 0, 0},
+    {EnemyCode(15), EnemyCode(15), {60, 60, 20, 20}, 0, 0, kNoTint, false, {}, 0, 0},
+    {EnemyCode(16), EnemyCode(16), {60, 60, 20, 20}, 0, 0, {168, 168, 255}, false, {}, 0, 0},
+    {EnemyCode(19), EnemyCode(19), {90, 360, 30, 30}, -5, -5, kNoTint, false, {27, 34, 164, 153}, -60, -5},
+    {EnemyCode(20), EnemyCode(20), {90, 360, 30, 30}, -5, -5, kNoTint, false, {201, 39, 246, 148}, -105, -62},
+    {EnemyCode(23), EnemyCode(24), {270, 390, 30, 30}, -5, -5, kNoTint, false, {}, 0, 0},
+    {EnemyCode(25), EnemyCode(26), {0, 90, 30, 60}, -5, -5, {255, 128, 128}, false, {}, 0, 0},
+    {EnemyCode(27), EnemyCode(28), {0, 300, 30, 60}, -5, 0, {255, 198, 255}, false, {}, 0, 0},
 };
 
 // ---- Helpers -----------------------------------------------------------------
@@ -175,12 +184,12 @@ StageObject NewStageObject(int code, int x, int y) {
   o.x = x;
   o.y = y;
   o.active = 1;
-  o.solid = (code == 79 || code >= 80) ? 0 : 1;
+  o.solid = code >= kCodeLadder ? 0 : 1;
   const CellSize size = SizeOfCode(code);
   o.hitRight = size.width;
   o.hitBottom = size.height;
   o.breakKind = static_cast<int16_t>(BreakKindOfCode(code));
-  if (code >= 60 && code <= 65) o.timer = 50;
+  if (kCrumbling.Has(code)) o.timer = 50;
   return o;
 }
 
@@ -215,7 +224,7 @@ const BounceRow* BounceRowFor(int state) {
 }
 
 void DrawTrampolineBounce(const StageObject& o, int sx, int sy) {
-  const int look = o.code - 70;
+  const int look = kTrampoline.Index(o.code);
   const BounceRow* row = BounceRowFor(o.state);
   if (row == nullptr || o.frame < 0 || o.frame >= row->count) return;
   const int srcX = row->srcX[o.frame];
@@ -243,10 +252,10 @@ void StepTrampolineBounce(StageObject& o) {
 void DrawObjectPicture(int code, int sx, int sy, const StageObject& o, int index, bool inPlay,
                        bool doorOpen) {
   for (const TileRule& r : kTileRules) {
-    if (code < r.first || code > r.last) continue;
-    if (code >= 27 && code <= 29 && inPlay && o.solid != 1) return;  // blinked out
+    if (!r.codes.Has(code)) continue;
+    if (kBlinkingBlock.Has(code) && inPlay && o.solid != 1) return;  // blinked out
     if (!Visible(r.cull, sx, sy)) return;
-    const int n = code - r.first;
+    const int n = r.codes.Index(code);
     DrawImageRect(sx + r.dx, sy + r.dy, r.src.x + n * r.stepX, r.src.y + n * r.stepY, r.src.w,
                   r.src.h, Tile(r.sheet), true, false);
     return;
@@ -256,15 +265,15 @@ void DrawObjectPicture(int code, int sx, int sy, const StageObject& o, int index
     if (Visible(Cull::Small, sx, sy)) DrawImage(sx, sy, Tile(r.sheet), true);
     return;
   }
-  if (code >= 48 && code <= 53) {
+  if (kConveyor.Has(code)) {
     const int f = o.anim / 3;
-    DrawImageRect(sx, sy, f * 40, 0, 40, 20, Tile("48.png"), true, code <= 50);
+    DrawImageRect(sx, sy, f * 40, 0, 40, 20, Tile("48.png"), true, kConveyorRight.Has(code));
     return;
   }
-  if ((code >= 60 && code <= 62) || (code >= 63 && code <= 65)) {
-    const bool wide = code >= 63;
+  if (kCrumbling.Has(code)) {
+    const bool wide = kCrumblingWide.Has(code);
     if (!Visible(wide ? Cull::Large : Cull::Small, sx, sy)) return;
-    const int first = wide ? 63 : 60;
+    const int first = wide ? kCrumblingWide.first : kCrumblingSmall.first;
     const int w = wide ? 40 : 20;
     const int tile = wide ? Tile("63.png") : Tile("60.png");
     if (o.timer == 50) {
@@ -280,16 +289,16 @@ void DrawObjectPicture(int code, int sx, int sy, const StageObject& o, int index
     DrawImageRect(sx + jx, sy + jy, (code - first + 1) * w, 0, w, 20, tile, true, false);
     return;
   }
-  if (code >= 70 && code <= 72) {
+  if (kTrampoline.Has(code)) {
     if (o.state > 0) {
       DrawTrampolineBounce(o, sx, sy);
     } else if (Visible(Cull::Large, sx, sy)) {
-      DrawImageRect(sx, sy, (code - 70) * 40, 0, 40, 20, Tile("70.png"), true, false);
+      DrawImageRect(sx, sy, kTrampoline.Index(code) * 40, 0, 40, 20, Tile("70.png"), true, false);
     }
     return;
   }
   switch (code) {
-    case 80: {
+    case kCodeExtraLife: {
       const int character = G.play.CurrentCharacter;
       if (character < 0 || character >= static_cast<int>(std::size(kLifeIcons))) return;
       const LifeIcon icon = kLifeIcons[character];
@@ -297,27 +306,27 @@ void DrawObjectPicture(int code, int sx, int sy, const StageObject& o, int index
                     true, false);
       return;
     }
-    case 82: {
+    case kCodeInvincibility: {
       constexpr Rect kStar = {40, 0, 20, 20};
       DrawRect(sx, sy, kStar, Tile("80.png"));
       DrawPulse(sx, sy, kStar, Tile("80.png"), 30, o.anim);
       return;
     }
-    case 85:
-    case 87:
+    case kCodeMagic:
+    case kCodeBroom:
       DrawHalo(sx, sy, o.anim);
-      DrawImageRect(sx, sy, code == 85 ? 100 : 120, 0, 20, 20, Tile("80.png"), true, false);
+      DrawImageRect(sx, sy, code == kCodeMagic ? 100 : 120, 0, 20, 20, Tile("80.png"), true, false);
       return;
-    case 86: {
+    case kCodeCoin: {
       constexpr Rect kCoin = {600, 0, 30, 30};
       DrawRect(sx - 5, sy - 5, kCoin, Pic("gsx/en.png"));
       DrawPulse(sx - 5, sy - 5, kCoin, Pic("gsx/en.png"), 15, o.anim);
       return;
     }
-    case 99:
+    case kCodeGoal:
       DrawImageRect(sx, sy, doorOpen ? 60 : 20, 0, 40, 60, Pic("gsx/ch02.png"), true, false);
       return;
-    case 100:
+    case kCodeClosedDoor:
       DrawImageRect(sx, sy, 20, 0, 40, 60, Pic("gsx/ch02.png"), true, false);
       return;
     default:
@@ -384,7 +393,9 @@ void CreateStageObject(int code, int x, int y) {
     o = NewStageObject(code, x, y);
     if (code == kCodeCoin) ++s.CoinTotal;
     // The magic and the broom exist only for the heroine.
-    if ((code == 85 || code == 87) && G.play.CurrentCharacter != 0) o.active = 0;
+    if ((code == kCodeMagic || code == kCodeBroom) && G.play.CurrentCharacter != kHeroine) {
+      o.active = 0;
+    }
     return;
   }
 }
@@ -395,7 +406,7 @@ void DrawStageCell(int scene, int code, int x, int y, int index, int noCamera) {
   const int sx = at.x;
   const int sy = at.y;
 
-  if (code == kCodeStart || code > 100) {
+  if (code == kCodeStart || code > kObjectCodes.last) {
     if (!inPlay) DrawEditorOnlyCode(code, sx, sy);
     return;
   }
@@ -408,15 +419,15 @@ void DrawStageCell(int scene, int code, int x, int y, int index, int noCamera) {
 
   const bool doorOpen = code == kCodeGoal && live && TestGoalDoor(index, sx, sy);
   const bool editor = scene == Scene::Editor;
-  if (editor && code >= 70 && code <= 72) DrawRangeLabel(code, sx, sy);
+  if (editor && kTrampoline.Has(code)) DrawRangeLabel(code, sx, sy);
   DrawObjectPicture(code, sx, sy, o, index, inPlay, doorOpen);
-  if (editor && !(code >= 70 && code <= 72)) DrawRangeLabel(code, sx, sy);
+  if (editor && !kTrampoline.Has(code)) DrawRangeLabel(code, sx, sy);
 
   if (!live) return;
-  if (code >= 48 && code <= 53 && !G.play.Paused) {
+  if (kConveyor.Has(code) && !G.play.Paused) {
     o.anim = static_cast<int16_t>(o.anim + 1 >= 15 ? 0 : o.anim + 1);
   }
-  if (code >= 70 && code <= 72 && o.state > 0) StepTrampolineBounce(o);
+  if (kTrampoline.Has(code) && o.state > 0) StepTrampolineBounce(o);
   RunStageObjectBehaviour(index, sx, sy);
 }
 

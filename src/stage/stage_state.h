@@ -1,34 +1,13 @@
-// The stage record, the buffers stages are read into, the values a loaded
-// stage sets, and the table of placed stage objects.
+// The buffers stages are read into, the values a loaded stage sets, and the
+// table of placed stage objects.
 #pragma once
 
 #include <cstdint>
 
-constexpr int kGridColumns = 80;
-constexpr int kGridRows = 60;
-constexpr int kGridCells = kGridColumns * kGridRows;  // 4800
-constexpr int kCellSize = 20;                          // pixels per cell side
-constexpr int kStageFileSize = 4880;                   // a user stage file, the whole record
-constexpr int kStageFileUsed = 4806;                   // grid and the interpreted trailer bytes
-constexpr int kLoadBufferSize = 10000;
-constexpr int kStageNameLength = 15;
-constexpr int kStageObjectCapacity = 2000;
+#include "stage/stage_format.h"
 
-// One stage, byte for byte as it is stored: 4800 cell codes in row order
-// (cell (x, y) is StageGrid[y * 80 + x]) followed by the trailer.
-struct StageFile {
-  uint8_t StageGrid[kGridCells];
-  uint8_t stageType;     // 4800: 1 single screen, 2 horizontal, 3 vertical, 4 both
-  uint8_t timeHundreds;  // 4801
-  uint8_t timeTens;      // 4802
-  uint8_t timeUnits;     // 4803
-  uint8_t darkness;      // 4804: 0 none, 1, 2, other values solid black
-  uint8_t worldSet;      // 4805: 1..6
-  uint8_t reserved1[9];  // 4806..4814, kept as they are
-  uint8_t name[kStageNameLength];  // 4815..4829: name glyph indexes, 99 = no glyph
-  uint8_t reserved2[50];           // 4830..4879, kept as they are
-};
-static_assert(sizeof(StageFile) == kStageFileSize);
+constexpr int kLoadBufferSize = 10000;
+constexpr int kStageObjectCapacity = 2000;
 
 // One placed object. Every cell code 1..100 of a stage becomes one.
 struct StageObject {

@@ -372,18 +372,31 @@ void DrawCursor(ArtOutput& out) {
   SaveUi(out, "gsx/cursor.png", im);
 }
 
-void DrawIconAndMarker(ArtOutput& out) {
-  // Window icon: the heroine's face in a gold ring.
-  Img icon(64, 64);
-  Ellipse(icon, 32, 32, 31, 31, Rgb(232, 196, 110));
-  Ellipse(icon, 32, 32, 28, 28, Rgb(28, 30, 90));
-  Img face = BustIcon(Who::Heroine, 56, 56);
-  Img round(64, 64);
-  for (int y = 0; y < 56; ++y)
-    for (int x = 0; x < 56; ++x)
-      if (std::hypot(x + 4 - 32 + 0.5f, y + 4 - 32 + 0.5f) < 27.5f) round.at(x + 4, y + 4) = face.at(x, y);
+// The game's icon, the heroine's face in a gold ring, `size` pixels square.
+// Small sizes are the 64-pixel icon scaled down, larger ones drawn anew.
+Img GameIcon(int size) {
+  if (size < 64) return Scaled(GameIcon(64), size, size);
+  const float k = size / 64.f, c = size / 2.f;
+  const int faceSize = 56 * size / 64, offset = 4 * size / 64;
+  Img icon(size, size);
+  Ellipse(icon, c, c, 31 * k, 31 * k, Rgb(232, 196, 110));
+  Ellipse(icon, c, c, 28 * k, 28 * k, Rgb(28, 30, 90));
+  Img face = BustIcon(Who::Heroine, faceSize, faceSize);
+  Img round(size, size);
+  for (int y = 0; y < faceSize; ++y)
+    for (int x = 0; x < faceSize; ++x)
+      if (std::hypot(x + offset - c + 0.5f, y + offset - c + 0.5f) < 27.5f * k)
+        round.at(x + offset, y + offset) = face.at(x, y);
   Blit(icon, round, 0, 0);
-  out.Save("icon.png", ToCanvas(icon));
+  return icon;
+}
+
+void DrawIconAndMarker(ArtOutput& out) {
+  // The window's icon, and the desktop's icons at the usual theme sizes
+  // (outside the archives: installed as they are).
+  out.Save("icon.png", ToCanvas(GameIcon(64)));
+  for (int size : {16, 24, 32, 48, 64, 128, 256})
+    out.Save("icons/" + std::to_string(size) + ".png", ToCanvas(GameIcon(size)));
   // Version marker: a small picture that is never shown.
   Img mark(16, 16);
   VGradient(mark, 0, 0, 16, 16, Rgb(40, 44, 110), Rgb(14, 14, 48));

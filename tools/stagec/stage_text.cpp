@@ -14,10 +14,10 @@ namespace {
 
 constexpr char kFormatLine[] = "format: tovanic-stage 1";
 constexpr int kNameOffset = kOffsetName;
-constexpr int kReservedA = 4806;
-constexpr int kReservedALength = 9;
-constexpr int kReservedB = 4830;
-constexpr int kReservedBLength = 50;
+constexpr int kReservedA = kOffsetReserved1;
+constexpr int kReservedALength = kReserved1Length;
+constexpr int kReservedB = kOffsetReserved2;
+constexpr int kReservedBLength = kReserved2Length;
 constexpr int kTailBytesPerLine = 32;
 
 // ---- Characters of the grid ---------------------------------------------------
@@ -114,75 +114,6 @@ bool NextUtf8(const std::string& s, size_t& pos, char32_t& ch) {
   return true;
 }
 
-// ---- Descriptions ----------------------------------------------------------------
-
-struct CodeRange {
-  int first, last;
-  const char* text;
-};
-constexpr CodeRange kDescriptions[] = {
-    {0, 0, "empty"},
-    {1, 3, "wide strip 800x20"},
-    {4, 6, "half strip 400x20"},
-    {7, 9, "tall wall 20x600"},
-    {10, 12, "half wall 20x300"},
-    {13, 13, "block, spikes on its left"},
-    {14, 14, "block, spikes on its right"},
-    {15, 19, "spare, solid, no size"},
-    {20, 20, "block a head-butt breaks"},
-    {21, 22, "head-butt break, no picture"},
-    {23, 23, "block shots break"},
-    {24, 25, "shot break, no picture"},
-    {26, 26, "block monsters break"},
-    {27, 29, "blinking block"},
-    {30, 32, "block 20x20"},
-    {33, 35, "block 20x40"},
-    {36, 38, "block 20x60"},
-    {39, 41, "block 40x40"},
-    {42, 42, "block, spikes on top"},
-    {43, 43, "block, spikes below"},
-    {44, 44, "solid 20x20, no picture"},
-    {45, 47, "spare, solid, no size"},
-    {48, 50, "conveyor 40x20 carrying right"},
-    {51, 53, "conveyor 40x20 carrying left"},
-    {54, 56, "vertical moving platform 40x20"},
-    {57, 59, "horizontal moving platform 40x20"},
-    {60, 62, "crumbling block 20x20"},
-    {63, 65, "crumbling block 40x20"},
-    {66, 68, "block 40x20"},
-    {69, 69, "spare, solid, no size"},
-    {70, 72, "trampoline 40x20"},
-    {73, 75, "ice 20x20"},
-    {76, 78, "ice 40x20"},
-    {79, 79, "ladder"},
-    {80, 80, "extra life"},
-    {81, 81, "hourglass"},
-    {82, 82, "invincibility"},
-    {83, 83, "enemies stand still"},
-    {84, 84, "enemies hold their shots"},
-    {85, 85, "magic (heroine only)"},
-    {86, 86, "coin"},
-    {87, 87, "broom (heroine only)"},
-    {88, 96, "spare item code"},
-    {97, 97, "start: the heroine"},
-    {98, 98, "key"},
-    {99, 99, "goal door"},
-    {100, 100, "door that never opens"},
-    {101, 149, "enemy"},
-    {150, 150, "enemy table key"},
-    {151, 169, "enemy"},
-    {170, 170, "start: ferlin"},
-    {171, 171, "start: hostri"},
-    {172, 172, "start: dunva"},
-    {173, 173, "start: plisket"},
-    {174, 180, "start, no character"},
-    {181, 200, "enemy"},
-    {201, 203, "moving object"},
-    {204, 209, "lamp"},
-    {210, 213, "cloud"},
-    {214, 255, "moving object"},
-};
-
 // ---- Writing -------------------------------------------------------------------------
 
 void AppendHexBytes(std::string& out, const uint8_t* bytes, int count) {
@@ -226,10 +157,7 @@ bool ParseNumbers(const std::string& text, int base, long max, std::vector<long>
 }  // namespace
 
 const char* DescribeCellCode(int code) {
-  for (const CodeRange& r : kDescriptions) {
-    if (code >= r.first && code <= r.last) return r.text;
-  }
-  return "?";
+  return code >= 0 && code <= 255 ? CellCodeInfoOf(code).text : "?";
 }
 
 std::string StageBytesToText(const std::vector<uint8_t>& bytes) {

@@ -2,8 +2,15 @@
 // for is read as a game controller; any other pad as a raw joystick (its
 // first eight buttons, its first hat and its first two axes). Pads can be
 // plugged in and out while the game runs.
+//
+// Mappings: SDL's own, then a gamecontrollerdb.txt beside the game's data
+// when there is one, then the SDL_GAMECONTROLLERCONFIG environment variable,
+// each able to replace the mapping of a pad named before it.
 #include <SDL.h>
 
+#include <string>
+
+#include "platform/asset_files.h"
 #include "platform/key_map.h"
 #include "platform/pad_map.h"
 #include "platform/platform.h"
@@ -95,6 +102,10 @@ int JoystickBits(SDL_Joystick* j) {
 }  // namespace
 
 void SdlInputStart() {
+  // Read by SDL as it starts its controllers, before the environment's
+  // mappings; SDL_GAMECONTROLLERCONFIG_FILE in the environment overrides it.
+  const std::string mappings = std::string(AssetFolder()) + "/gamecontrollerdb.txt";
+  SDL_SetHint(SDL_HINT_GAMECONTROLLERCONFIG_FILE, mappings.c_str());
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) OpenFirstPad();
 }
 

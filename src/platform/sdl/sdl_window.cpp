@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/asset_files.h"
+#include "platform/game_folders.h"
 #include "platform/image_codec.h"
 #include "platform/platform.h"
 #include "platform/renderer.h"
@@ -32,17 +33,6 @@ Window& W() {
   return *w;
 }
 
-// The folder of the executable, without its trailing slash; "." if unknown.
-std::string ProgramFolder() {
-  std::string folder = ".";
-  if (char* base = SDL_GetBasePath()) {
-    folder = base;
-    SDL_free(base);
-    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  }
-  return folder;
-}
-
 void SetIconFromAssets(SDL_Window* window) {
   std::vector<uint8_t> bytes;
   Picture icon;
@@ -56,7 +46,10 @@ void SetIconFromAssets(SDL_Window* window) {
 
 bool OpenWindow() {
   Window& w = W();
-  Uint32 flags = w.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
+  // On a high-DPI desktop that sizes windows in points (Wayland, macOS) the
+  // window keeps its size on screen and draws at the display's full pixel
+  // count: the renderer's output size, which the logical size scales to.
+  Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (w.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   w.window = SDL_CreateWindow(w.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               kScreenWidth, kScreenHeight, flags);
   if (w.window == nullptr) return false;
@@ -104,7 +97,7 @@ int PlatformInit() {
   Window& w = W();
   w.closed = false;
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return -1;
-  std::string folder = ProgramFolder();
+  std::string folder = GameDataFolder();
   SetAssetFolder(folder.c_str());
   if (!OpenWindow() || !RendererInit((folder + "/" + TOVANIC_FONT_NAME).c_str())) {
     CloseWindow();
