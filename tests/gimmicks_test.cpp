@@ -11,8 +11,8 @@
 #include "platform/platform.h"
 #include "play/player_control.h"
 #include "play_fixture.h"
-#include "stage/stage_hooks.h"
-#include "stage/stage_objects.h"
+#include "play/gimmicks.h"
+#include "play/stage_object_draw.h"
 
 namespace {
 

@@ -154,3 +154,23 @@ TEST(Random, RandIntCoversItsInclusiveRange) {
 }
 
 }  // namespace
+
+TEST(SceneTable, EnterSceneRunsTheSetUpAgainAndSwitchSceneDoesNot) {
+  G = GameState{};
+  G.app.SceneReady = 1;
+  SwitchScene(Scene::Play);
+  EXPECT_EQ(G.app.Scene, Scene::Play);
+  EXPECT_EQ(G.app.SceneReady, 1);
+  EnterScene(Scene::StageIntro);
+  EXPECT_EQ(G.app.Scene, Scene::StageIntro);
+  EXPECT_EQ(G.app.SceneReady, 0);
+}
+
+TEST(SceneTable, NamesEverySceneAndNoOtherNumber) {
+  EXPECT_STREQ(SceneName(Scene::MakerLogo), "MakerLogo");
+  EXPECT_STREQ(SceneName(Scene::SinglePlay), "SinglePlay");
+  EXPECT_STREQ(SceneName(Scene::ContestSelect), "ContestSelect");
+  int named = 0;
+  for (int scene = -1; scene <= Scene::kCount; ++scene) named += SceneName(scene) != nullptr;
+  EXPECT_EQ(named, 24);
+}

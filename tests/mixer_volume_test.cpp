@@ -1,7 +1,7 @@
 // The game's 0..255 volume scale as mixer volume.
 #include <gtest/gtest.h>
 
-#include "platform/mixer_volume.h"
+#include "platform/sdl/mixer_volume.h"
 
 TEST(MixerVolume, EndsAndOutOfRangeValues) {
   EXPECT_EQ(MixerVolumeOf(0), 0);

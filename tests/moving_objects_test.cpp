@@ -6,7 +6,6 @@
 #include "play/decor.h"
 #include "play/moving_objects.h"
 #include "play_fixture.h"
-#include "stage/stage_hooks.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <SDL_joystick.h>
 #include <gtest/gtest.h>
 
-#include "platform/pad_map.h"
+#include "platform/sdl/pad_map.h"
 
 TEST(PadMap, StickCountsOnlyBeyondTheDeadZone) {
   struct Case {

@@ -13,7 +13,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "platform/renderer.h"
-#include "stage/stage_objects.h"
+#include "play/stage_object_draw.h"
 #include "stage_start.h"
 
 namespace {

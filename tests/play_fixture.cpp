@@ -1,7 +1,5 @@
 #include "play_fixture.h"
 
-#include "stage/stage_hooks.h"
-
 #include <cstdio>
 #include <string>
 
@@ -12,10 +10,10 @@
 #include "platform/headless/headless.h"
 #include "platform/image_codec.h"
 #include "platform/platform.h"
+#include "play/gimmicks.h"
 #include "play/player_control.h"
-#include "stage/stage_load.h"
+#include "play/stage_setup.h"
 #include "stage/stage_format.h"
-#include "stage/stage_objects.h"
 
 void PlayTest::SetUp() {
   game_ = std::make_unique<HeadlessGame>();

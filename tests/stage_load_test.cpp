@@ -6,9 +6,9 @@
 
 #include "app/game_state.h"
 #include "game_fixture.h"
+#include "play/stage_object_draw.h"
+#include "play/stage_setup.h"
 #include "stage/stage_format.h"
-#include "stage/stage_load.h"
-#include "stage/stage_objects.h"
 #include "stage_text.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "platform/headless/headless.h"
 #include "platform/image_codec.h"
 #include "platform/platform.h"
+#include "play/stage_object_draw.h"
+#include "play/stage_setup.h"
 #include "stage/stage_format.h"
-#include "stage/stage_load.h"
-#include "stage/stage_objects.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 // pointers into itself, so it can be snapshot and restored by assignment.
 #pragma once
 
+#include <type_traits>
+
 #include "app/app_state.h"
 #include "app/input_state.h"
 #include "app/rng.h"
@@ -19,6 +21,8 @@ struct GameState {
   PlayState play;
   Rng rng;
 };
+// Snapshots and the reset at start-up copy the whole state by assignment.
+static_assert(std::is_trivially_copyable_v<GameState>);
 
 extern GameState G;
 

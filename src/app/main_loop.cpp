@@ -10,10 +10,10 @@
 #include "assets/music.h"
 #include "platform/platform.h"
 #include "play/play_clock.h"
+#include "play/stage_setup.h"
 #include "save/progress_file.h"
 #include "save/settings_file.h"
 #include "stage/stage_format.h"
-#include "stage/stage_load.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "app/game_state.h"
 #include "app/scene_table.h"
 #include "assets/assets.h"
+#include "play/stage_setup.h"
 #include "stage/stage_format.h"
-#include "stage/stage_load.h"
 
 namespace {
 

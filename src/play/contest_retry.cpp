@@ -1,6 +1,6 @@
 #include "play/contest_retry.h"
 
-#include "stage/stage_load.h"
+#include "play/stage_setup.h"
 
 // Contest stages read into the edit buffer are built again from it. (Stages
 // that the contest list loads straight from an archive file are loaded again

@@ -33,7 +33,8 @@ bool KnockOutEnemy(EnemySlot& enemy) {
   return true;
 }
 
-// Enemies do not act yet: the pass has nothing to run.
+// Enemies do not act yet: none is created and the pass has nothing to run.
 void UpdateEnemies() {}
 void TouchPlayer(int) {}
+void CreateEnemy(int, int, int) {}
 void KnockOutEnemiesOnBlock(int, int, int, int) {}

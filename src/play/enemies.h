@@ -19,6 +19,8 @@ void TouchPlayer(int index);
 // Switches a live enemy (state 1) to its defeated state; others are left as
 // they are. Returns whether it was knocked out.
 bool KnockOutEnemy(EnemySlot& enemy);
+// The loaders, one call per enemy cell: an enemy of kind code - 100 at the cell.
+void CreateEnemy(int kind, int cellX, int cellY);
 // A block broken from below knocks out every live enemy of a kind below 50
 // whose body (x + 2, y + 22)..(x + 18, y + 38) on screen overlaps the block's
 // screen box.

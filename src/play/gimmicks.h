@@ -1,10 +1,13 @@
 // The per-frame behaviour of placed stage objects, run as each is drawn.
 #pragma once
 
-// Declared with the stage code's hooks: RunStageObjectBehaviour(index, sx, sy)
-// and TestGoalDoor(index, sx, sy).
 #include "stage/stage_format.h"
-#include "stage/stage_hooks.h"
+
+// The behaviour of entry `index` after its picture, with its screen position.
+void RunStageObjectBehaviour(int index, int sx, int sy);
+// The goal door's contact test, run before the door is drawn; true when the
+// open door is to be shown.
+bool TestGoalDoor(int index, int sx, int sy);
 
 // Strict overlap of the ranges (a1, a2) and (b1, b2).
 constexpr bool Overlaps(int a1, int a2, int b1, int b2) { return a1 < b2 && b1 < a2; }

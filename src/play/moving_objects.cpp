@@ -3,10 +3,9 @@
 #include "app/game_state.h"
 #include "assets/assets.h"
 #include "platform/platform.h"
-#include "stage/moving_object_looks.h"
+#include "play/moving_object_looks.h"
+#include "play/stage_object_draw.h"
 #include "stage/stage_format.h"
-#include "stage/stage_hooks.h"
-#include "stage/stage_objects.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "assets/assets.h"
 #include "platform/platform.h"
 #include "play/contest_retry.h"
-#include "stage/stage_load.h"
+#include "play/stage_setup.h"
 
 namespace {
 

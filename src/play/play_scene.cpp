@@ -20,8 +20,8 @@
 #include "play/player_draw.h"
 #include "play/shots.h"
 #include "play/stage_flow.h"
+#include "play/stage_object_draw.h"
 #include "stage/stage_format.h"
-#include "stage/stage_objects.h"
 
 namespace {
 

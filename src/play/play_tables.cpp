@@ -1,6 +1,7 @@
 // Emptying the tables of play at the start of a stage.
+#include "play/play_tables.h"
+
 #include "app/game_state.h"
-#include "stage/stage_hooks.h"
 
 void ClearPlayTables() {
   PlayState& play = G.play;

@@ -1,22 +1,12 @@
-// The table of placed stage objects: creation and drawing.
+// The table of placed stage objects: what a new entry holds and where it goes.
 #pragma once
 
-// Creates one object for a cell code 1..100 at world position (x, y); a full
-// table ignores the call.
-void CreateStageObject(int code, int x, int y);
-// Draws `code` with its top-left corner at (x, y) and, during play, runs the
-// object's per-frame behaviour. index is the StageObject entry during play
-// (the editor passes 0); noCamera 1 makes (x, y) a screen position outside play.
-void DrawStageCell(int scene, int code, int x, int y, int index, int noCamera);
-// Draws every live entry in table order; once per play frame.
-void DrawStageObjects();
+#include "stage/stage_state.h"
 
-// Scene::Play and Scene::SinglePlay, where the camera places everything.
-bool IsPlayScene(int scene);
-struct ScreenPoint {
-  int x;
-  int y;
-};
-// Where world position (x, y) is drawn: through the camera during play; as
-// given outside play with noCamera 1; else through the editor's cell scroll.
-ScreenPoint CellScreenPosition(int scene, int x, int y, int noCamera);
+// Creation values of an entry for cell code `code` at world (x, y): active,
+// solid below the ladder code, its box from the code's size, its break kind,
+// and the crumbling blocks' 50 frames.
+StageObject NewStageObject(int code, int x, int y);
+// Puts a new entry for `code` into the first free entry of s.StageObjects and
+// counts coins; returns its index, or -1 when the table is full.
+int AddStageObject(StageState& s, int code, int x, int y);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/asset_files.h"
-#include "platform/mixer_volume.h"
+#include "platform/sdl/mixer_volume.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sound_table.h"

@@ -12,7 +12,7 @@
 
 #include "platform/asset_files.h"
 #include "platform/key_map.h"
-#include "platform/pad_map.h"
+#include "platform/sdl/pad_map.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
 

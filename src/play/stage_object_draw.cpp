@@ -1,0 +1,408 @@
+#include "play/stage_object_draw.h"
+
+#include <iterator>
+
+#include "app/game_state.h"
+#include "assets/assets.h"
+#include "platform/platform.h"
+#include "play/gimmicks.h"
+#include "play/moving_object_looks.h"
+#include "stage/stage_format.h"
+#include "stage/stage_objects.h"
+
+namespace {
+
+struct Rect {
+  int16_t x, y, w, h;
+};
+
+// ---- Visibility ------------------------------------------------------------
+
+enum class Cull : uint8_t { Always, Small, Large, Tall };
+
+bool Visible(Cull cull, int sx, int sy) {
+  switch (cull) {
+    case Cull::Always: return true;
+    case Cull::Small: return -20 < sx && sx < 820 && -20 < sy && sy < 620;
+    case Cull::Large: return -40 < sx && sx < 840 && -40 < sy && sy < 640;
+    case Cull::Tall: return -40 < sx && sx < 840 && -60 < sy && sy < 660;
+  }
+  return false;
+}
+
+// ---- Codes drawn straight from a strip of the stage's tile set --------------
+
+// Code c of [first, last] shows the rectangle (x + (c - first) * stepX,
+// y + (c - first) * stepY, w, h) of `sheet` at (sx + dx, sy + dy).
+struct TileRule {
+  CodeRange codes;
+  TileRef sheet;
+  Rect src;
+  int16_t stepX, stepY;
+  int16_t dx, dy;
+  Cull cull;
+};
+
+constexpr TileRule kTileRules[] = {
+    {kWideStrip, "01.png", {0, 0, 800, 20}, 0, 20, 0, 0, Cull::Always},
+    {kHalfStrip, "01.png", {0, 0, 400, 20}, 0, 20, 0, 0, Cull::Always},
+    {kTallWall, "07.png", {0, 0, 20, 600}, 0, 0, 0, 0, Cull::Always},
+    {kHalfWall, "07.png", {0, 0, 20, 300}, 0, 0, 0, 0, Cull::Always},
+    {Only(kCodeSpikesLeft), "13.png", {0, 0, 40, 20}, 0, 0, -20, 0, Cull::Large},
+    {Only(kCodeSpikesRight), "13.png", {0, 20, 40, 20}, 0, 0, 0, 0, Cull::Large},
+    {kBlinkingBlock, "27.png", {0, 0, 20, 20}, 20, 0, 0, 0, Cull::Always},
+    {kBlock20x20, "30.png", {0, 0, 20, 20}, 20, 0, 0, 0, Cull::Small},
+    {kBlock20x40, "33.png", {0, 0, 20, 40}, 20, 0, 0, 0, Cull::Large},
+    {kBlock20x60, "36.png", {0, 0, 20, 60}, 20, 0, 0, 0, Cull::Tall},
+    {kBlock40x40, "39.png", {0, 0, 40, 40}, 40, 0, 0, 0, Cull::Large},
+    {Only(kCodeSpikesTop), "42.png", {0, 0, 20, 40}, 0, 0, 0, -20, Cull::Large},
+    {Only(kCodeSpikesBelow), "42.png", {20, 0, 20, 40}, 0, 0, 0, 0, Cull::Large},
+    {kVerticalPlatform, "54.png", {0, 0, 40, 20}, 40, 0, 0, 0, Cull::Large},
+    {kHorizontalPlatform, "57.png", {0, 0, 40, 20}, 40, 0, 0, 0, Cull::Large},
+    {kBlock40x20, "66.png", {0, 0, 40, 20}, 40, 0, 0, 0, Cull::Always},
+    {kIceSmall, "73.png", {0, 0, 20, 20}, 20, 0, 0, 0, Cull::Small},
+    {kIceWide, "76.png", {0, 0, 40, 20}, 40, 0, 0, 0, Cull::Large},
+    {Only(kCodeLadder), "79.png", {0, 0, 20, 20}, 0, 0, 0, 0, Cull::Small},
+    {Only(kCodeHourglass), "80.png", {20, 0, 20, 20}, 0, 0, 0, 0, Cull::Always},
+    {Only(kCodeEnemyFreeze), "80.png", {60, 0, 20, 20}, 0, 0, 0, 0, Cull::Always},
+    {Only(kCodeEnemyShotBlock), "80.png", {80, 0, 20, 20}, 0, 0, 0, 0, Cull::Always},
+    {Only(kCodeKey), "98.png", {0, 0, 20, 20}, 0, 0, 0, 0, Cull::Always},
+};
+
+// Blocks drawn as their whole tile picture.
+struct WholeTileRule {
+  int code;
+  TileRef sheet;
+};
+constexpr WholeTileRule kWholeTiles[] = {
+    {kCodeHeadButtBlock, "20.png"}, {kCodeShotBlock, "23.png"}, {kCodeMonsterBlock, "26.png"}};
+
+// ---- Trampoline bounce --------------------------------------------------------
+
+// Source x of each frame of a bounce row; kRest is the top of the resting
+// picture, kRestLow the same picture from source row 440.
+constexpr int16_t kRest = -1;
+constexpr int16_t kRestLow = -2;
+struct BounceRow {
+  int minState;
+  int16_t count;  // frames in the row; `frame` wraps to 0 on reaching it
+  int16_t srcX[9];
+};
+constexpr BounceRow kBounceRows[] = {
+    {19, 9, {120, 200, 280, 360, kRest, 400, 320, 240, 160}},
+    {13, 7, {200, 280, 360, kRestLow, 400, 320, 240}},
+    {7, 5, {280, 360, kRest, 400, 320}},
+    {1, 3, {360, kRest, 400}},
+};
+
+// ---- Extra-life icon by character ---------------------------------------------
+
+struct LifeIcon {
+  bool tileSet;  // tile 80 of the stage, else "gsx/1up.png"
+  int16_t srcX;
+};
+constexpr LifeIcon kLifeIcons[] = {{true, 0}, {true, 140}, {false, 0}, {false, 20}, {false, 40}};
+
+// ---- Editor range labels ("gsx/cursor.png") -----------------------------------
+
+struct RangeLabel {
+  int code;
+  Rect src;
+  int16_t dx, dy;
+};
+constexpr RangeLabel kRangeLabels[] = {
+    {kConveyorRight.first, {139, 369, 47, 26}, -2, 0},
+    {kConveyorLeft.first, {139, 393, 47, 30}, -2, 0},
+    {kVerticalPlatform.first, {18, 183, 24, 319}, 7, -148},
+    {kVerticalPlatform.first + 1, {41, 183, 24, 319}, 7, -148},
+    {kVerticalPlatform.first + 2, {64, 183, 24, 319}, 7, -148},
+    {kHorizontalPlatform.first, {132, 234, 320, 26}, -139, -2},
+    {kHorizontalPlatform.first + 1, {132, 259, 320, 26}, -139, -2},
+    {kHorizontalPlatform.first + 2, {132, 284, 320, 26}, -139, -2},
+    {kTrampoline.first, {232, 327, 49, 142}, -3, -130},
+    {kTrampoline.first + 1, {283, 327, 49, 142}, -3, -130},
+    {kTrampoline.first + 2, {345, 327, 60, 142}, -3, -130},
+};
+
+// ---- Codes drawn only outside play ---------------------------------------------
+
+struct Placed {
+  int code;
+  Rect src;
+  int16_t dx, dy;
+};
+// Player start markers, "gsx/ch02.png".
+constexpr Placed kStartMarkers[] = {
+    {StartCodeOf(kHeroine), {100, 0, 30, 50}, 0, 0},
+    {StartCodeOf(kFerlin), {130, 0, 30, 50}, 0, 0},
+    {StartCodeOf(kHostri), {160, 0, 30, 50}, 0, 0},
+    {StartCodeOf(kDunva), {190, 0, 30, 50}, 0, 0},
+    {StartCodeOf(kPlisket), {220, 0, 30, 56}, -2, -6},
+};
+
+struct Tint {
+  int16_t r, g, b;
+};
+constexpr Tint kNoTint = {255, 255, 255};
+
+// Enemies, "gsx/en.png"; in a pair the odd code is mirrored unless `neverMirrored`.
+struct EnemyLook {
+  int first, last;  // codes
+  Rect src;
+  int16_t dx, dy;
+  Tint tint;
+  bool neverMirrored;
+  Rect reach;  // "gsx/cursor.png" drawn first when w > 0
+  int16_t reachDx, reachDy;
+};
+constexpr EnemyLook kEnemyLooks[] = {
+    {EnemyCode(1), EnemyCode(2), {0, 0, 30, 30}, -5, -10, kNoTint, false, {}, 0, 0},
+    {EnemyCode(3), EnemyCode(4), {60, 390, 30, 30}, -5, -10, kNoTint, false, {}, 0, 0},
+    {EnemyCode(5), EnemyCode(6), {0, 90, 30, 60}, -5, -9, kNoTint, false, {}, 0, 0},
+    {EnemyCode(7), EnemyCode(8), {0, 150, 30, 30}, -5, -10, kNoTint, false, {}, 0, 0},
+    {EnemyCode(9), EnemyCode(10), {0, 30, 30, 30}, -5, -4, kNoTint, true, {}, 0, 0},
+    {EnemyCode(11), EnemyCode(12), {0, 300, 30, 60}, -5, 0, kNoTint, false, {}, 0, 0},
+    {EnemyCode(13), EnemyCode(14), {0, 420, 40, 40}, 0, 0, kNoTint, false, {}, 0, 0},
+    {EnemyCode(15), EnemyCode(15), {60, 60, 20, 20}, 0, 0, kNoTint, false, {}, 0, 0},
+    {EnemyCode(16), EnemyCode(16), {60, 60, 20, 20}, 0, 0, {168, 168, 255}, false, {}, 0, 0},
+    {EnemyCode(19), EnemyCode(19), {90, 360, 30, 30}, -5, -5, kNoTint, false, {27, 34, 164, 153}, -60, -5},
+    {EnemyCode(20), EnemyCode(20), {90, 360, 30, 30}, -5, -5, kNoTint, false, {201, 39, 246, 148}, -105, -62},
+    {EnemyCode(23), EnemyCode(24), {270, 390, 30, 30}, -5, -5, kNoTint, false, {}, 0, 0},
+    {EnemyCode(25), EnemyCode(26), {0, 90, 30, 60}, -5, -5, {255, 128, 128}, false, {}, 0, 0},
+    {EnemyCode(27), EnemyCode(28), {0, 300, 30, 60}, -5, 0, {255, 198, 255}, false, {}, 0, 0},
+};
+
+// ---- Helpers -----------------------------------------------------------------
+
+void DrawRect(int x, int y, Rect r, int handle, bool mirrored = false) {
+  DrawImageRect(x, y, r.x, r.y, r.w, r.h, handle, true, mirrored);
+}
+
+// The pulse glow of items 82 and 86: the picture again anim + 1 times, added.
+void DrawPulse(int x, int y, Rect r, int handle, int level, int anim) {
+  for (int i = 0; i <= anim; ++i) {
+    SetBlendMode(kBlendAdd, level);
+    DrawRect(x, y, r, handle);
+    SetBlendMode(kBlendNone, 255);
+  }
+}
+
+// The halo behind the heroine's items 85 and 87.
+void DrawHalo(int sx, int sy, int anim) {
+  const int ef = Pic("gsx/ef.png");
+  constexpr Rect kHalo = {112, 100, 103, 103};
+  DrawRect(sx - 40, sy - 40, kHalo, ef);
+  if (anim != 0 && anim != 1) return;
+  for (int i = 0; i < 2; ++i) {
+    SetBlendMode(kBlendAdd, 32);
+    DrawRect(sx - 40, sy - 40, kHalo, ef);
+    SetBlendMode(kBlendNone, 255);
+  }
+}
+
+// The row of the bounce table for a bounce `state`, or null once it is over.
+const BounceRow* BounceRowFor(int state) {
+  for (const BounceRow& r : kBounceRows) {
+    if (state >= r.minState) return &r;
+  }
+  return nullptr;
+}
+
+void DrawTrampolineBounce(const StageObject& o, int sx, int sy) {
+  const int look = kTrampoline.Index(o.code);
+  const BounceRow* row = BounceRowFor(o.state);
+  if (row == nullptr || o.frame < 0 || o.frame >= row->count) return;
+  const int srcX = row->srcX[o.frame];
+  const int tile = Tile("70.png");
+  if (srcX == kRest) {
+    DrawImageRect(sx, sy, look * 40, 0, 40, 22, tile, true, false);
+  } else if (srcX == kRestLow) {
+    DrawImageRect(sx, sy, look * 40, 440, 40, 22, tile, true, false);
+  } else {
+    DrawImageRect(sx, sy, srcX, look * 22, 40, 22, tile, true, false);
+  }
+}
+
+// After the bounce frame has been drawn: the next frame, and every second
+// call one step less of the bounce.
+void StepTrampolineBounce(StageObject& o) {
+  const BounceRow* row = BounceRowFor(o.state);
+  if (row == nullptr) return;
+  o.frame = static_cast<int16_t>(o.frame + 1 >= row->count ? 0 : o.frame + 1);
+  if (o.anim % 2 == 0) --o.state;
+  ++o.anim;
+}
+
+// The picture of a placed object (codes 1..100 other than 97).
+void DrawObjectPicture(int code, int sx, int sy, const StageObject& o, int index, bool inPlay,
+                       bool doorOpen) {
+  for (const TileRule& r : kTileRules) {
+    if (!r.codes.Has(code)) continue;
+    if (kBlinkingBlock.Has(code) && inPlay && o.solid != 1) return;  // blinked out
+    if (!Visible(r.cull, sx, sy)) return;
+    const int n = r.codes.Index(code);
+    DrawImageRect(sx + r.dx, sy + r.dy, r.src.x + n * r.stepX, r.src.y + n * r.stepY, r.src.w,
+                  r.src.h, Tile(r.sheet), true, false);
+    return;
+  }
+  for (const WholeTileRule& r : kWholeTiles) {
+    if (code != r.code) continue;
+    if (Visible(Cull::Small, sx, sy)) DrawImage(sx, sy, Tile(r.sheet), true);
+    return;
+  }
+  if (kConveyor.Has(code)) {
+    const int f = o.anim / 3;
+    DrawImageRect(sx, sy, f * 40, 0, 40, 20, Tile("48.png"), true, kConveyorRight.Has(code));
+    return;
+  }
+  if (kCrumbling.Has(code)) {
+    const bool wide = kCrumblingWide.Has(code);
+    if (!Visible(wide ? Cull::Large : Cull::Small, sx, sy)) return;
+    const int first = wide ? kCrumblingWide.first : kCrumblingSmall.first;
+    const int w = wide ? 40 : 20;
+    const int tile = wide ? Tile("63.png") : Tile("60.png");
+    if (o.timer == 50) {
+      DrawImageRect(sx, sy, (code - first) * w, 0, w, 20, tile, true, false);
+      return;
+    }
+    int jx = -2;
+    int jy = -2;
+    if (inPlay && !G.play.Paused && G.play.PlayerState.standingOn == index) {
+      jx = RandInt(4) - 2;
+      jy = RandInt(4) - 2;
+    }
+    DrawImageRect(sx + jx, sy + jy, (code - first + 1) * w, 0, w, 20, tile, true, false);
+    return;
+  }
+  if (kTrampoline.Has(code)) {
+    if (o.state > 0) {
+      DrawTrampolineBounce(o, sx, sy);
+    } else if (Visible(Cull::Large, sx, sy)) {
+      DrawImageRect(sx, sy, kTrampoline.Index(code) * 40, 0, 40, 20, Tile("70.png"), true, false);
+    }
+    return;
+  }
+  switch (code) {
+    case kCodeExtraLife: {
+      const int character = G.play.CurrentCharacter;
+      if (character < 0 || character >= static_cast<int>(std::size(kLifeIcons))) return;
+      const LifeIcon icon = kLifeIcons[character];
+      DrawImageRect(sx, sy, icon.srcX, 0, 20, 20, icon.tileSet ? Tile("80.png") : Pic("gsx/1up.png"),
+                    true, false);
+      return;
+    }
+    case kCodeInvincibility: {
+      constexpr Rect kStar = {40, 0, 20, 20};
+      DrawRect(sx, sy, kStar, Tile("80.png"));
+      DrawPulse(sx, sy, kStar, Tile("80.png"), 30, o.anim);
+      return;
+    }
+    case kCodeMagic:
+    case kCodeBroom:
+      DrawHalo(sx, sy, o.anim);
+      DrawImageRect(sx, sy, code == kCodeMagic ? 100 : 120, 0, 20, 20, Tile("80.png"), true, false);
+      return;
+    case kCodeCoin: {
+      constexpr Rect kCoin = {600, 0, 30, 30};
+      DrawRect(sx - 5, sy - 5, kCoin, Pic("gsx/en.png"));
+      DrawPulse(sx - 5, sy - 5, kCoin, Pic("gsx/en.png"), 15, o.anim);
+      return;
+    }
+    case kCodeGoal:
+      DrawImageRect(sx, sy, doorOpen ? 60 : 20, 0, 40, 60, Pic("gsx/ch02.png"), true, false);
+      return;
+    case kCodeClosedDoor:
+      DrawImageRect(sx, sy, 20, 0, 40, 60, Pic("gsx/ch02.png"), true, false);
+      return;
+    default:
+      return;  // no picture
+  }
+}
+
+void DrawRangeLabel(int code, int sx, int sy) {
+  for (const RangeLabel& l : kRangeLabels) {
+    if (l.code == code) DrawRect(sx + l.dx, sy + l.dy, l.src, Pic("gsx/cursor.png"));
+  }
+}
+
+// Start markers, enemies and moving objects, which play draws elsewhere.
+void DrawEditorOnlyCode(int code, int sx, int sy) {
+  for (const Placed& m : kStartMarkers) {
+    if (m.code == code) {
+      DrawRect(sx + m.dx, sy + m.dy, m.src, Pic("gsx/ch02.png"));
+      return;
+    }
+  }
+  for (const EnemyLook& e : kEnemyLooks) {
+    if (code < e.first || code > e.last) continue;
+    if (e.reach.w > 0) DrawRect(sx + e.reachDx, sy + e.reachDy, e.reach, Pic("gsx/cursor.png"));
+    const bool mirrored = !e.neverMirrored && code % 2 == 1;
+    SetDrawBright(e.tint.r, e.tint.g, e.tint.b);
+    DrawRect(sx + e.dx, sy + e.dy, e.src, Pic("gsx/en.png"), mirrored);
+    SetDrawBright(255, 255, 255);
+    return;
+  }
+  if (const LampLook* l = FindLampLook(code)) {
+    DrawImageRect(sx, sy, 0, l->srcY, 20, 20, Pic("gsx/sou.png"), true, false);
+    SetDrawBright(l->r, l->g, l->b);
+    SetBlendMode(kBlendAdd, 168);
+    DrawImageRect(sx - 20, sy - 25, 579, 44, 61, 60, Pic("gsx/tr_all_01.png"), true, false);
+    SetBlendMode(kBlendNone, 0);
+    SetDrawBright(255, 255, 255);
+    return;
+  }
+  if (const CloudLook* c = FindCloudLook(code)) {
+    DrawImageRect(sx + c->dx, sy + c->dy, c->srcX, c->srcY, c->w, c->h, Pic("gsx/sou.png"), true,
+                  c->mirrored);
+  }
+}
+
+}  // namespace
+
+bool IsPlayScene(int scene) { return scene == Scene::Play || scene == Scene::SinglePlay; }
+
+ScreenPoint CellScreenPosition(int scene, int x, int y, int noCamera) {
+  if (IsPlayScene(scene)) return {x - G.play.CameraX, y + G.play.CameraY};
+  if (noCamera == 1) return {x, y};
+  return {x - kCellSize * G.play.CameraX, y - kCellSize * G.play.CameraY};
+}
+
+void DrawStageCell(int scene, int code, int x, int y, int index, int noCamera) {
+  const bool inPlay = IsPlayScene(scene);
+  const ScreenPoint at = CellScreenPosition(scene, x, y, noCamera);
+  const int sx = at.x;
+  const int sy = at.y;
+
+  if (code == kCodeStart || code > kObjectCodes.last) {
+    if (!inPlay) DrawEditorOnlyCode(code, sx, sy);
+    return;
+  }
+
+  // During play the entry's own counters animate the picture; outside play
+  // (the editor) every object is shown as freshly created, at rest.
+  const bool live = inPlay && index >= 0 && index < kStageObjectCapacity;
+  StageObject rest = NewStageObject(code, x, y);
+  StageObject& o = live ? G.stage.StageObjects[index] : rest;
+
+  const bool doorOpen = code == kCodeGoal && live && TestGoalDoor(index, sx, sy);
+  const bool editor = scene == Scene::Editor;
+  if (editor && kTrampoline.Has(code)) DrawRangeLabel(code, sx, sy);
+  DrawObjectPicture(code, sx, sy, o, index, inPlay, doorOpen);
+  if (editor && !kTrampoline.Has(code)) DrawRangeLabel(code, sx, sy);
+
+  if (!live) return;
+  if (kConveyor.Has(code) && !G.play.Paused) {
+    o.anim = static_cast<int16_t>(o.anim + 1 >= 15 ? 0 : o.anim + 1);
+  }
+  if (kTrampoline.Has(code) && o.state > 0) StepTrampolineBounce(o);
+  RunStageObjectBehaviour(index, sx, sy);
+}
+
+void DrawStageObjects() {
+  const StageState& s = G.stage;
+  const int scene = G.app.Scene;
+  for (int i = 0; i < s.StageObjectCount && i < kStageObjectCapacity; ++i) {
+    const StageObject& o = s.StageObjects[i];
+    if (o.active == 1) DrawStageCell(scene, o.code, o.x, o.y, i, 0);
+  }
+}
