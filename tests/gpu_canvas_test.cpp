@@ -87,7 +87,8 @@ class TwoCanvases : public ::testing::Test {
     const Difference d = Compare(soft.data(), gpu.data());
     EXPECT_LE(d.differing, kScreenWidth * kScreenHeight / 500)
         << "first at (" << d.firstX << ", " << d.firstY << ")";
-    EXPECT_LT(d.meanError, 1.0);
+    // A full-screen translucent overlay may round every pixel one level apart.
+    EXPECT_LT(d.meanError, 1.5);
     // TOVANIC_CANVAS_SHOTS=folder keeps both pictures for a look.
     if (const char* folder = std::getenv("TOVANIC_CANVAS_SHOTS")) {
       const std::string base = std::string(folder) + "/" + what;

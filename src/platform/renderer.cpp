@@ -50,6 +50,7 @@ struct Renderer {
   PendingAdd pending;
   uint64_t frames = 0;
   uint64_t loads = 0;
+  bool drawing = true;  // off: every drawing call returns at once
 };
 
 // Made once at program start and never freed.
@@ -184,6 +185,8 @@ void NoteFramePresented() {
   FlushDraws();
   ++R().frames;
 }
+void SetDrawingEnabled(bool on) { R().drawing = on; }
+bool DrawingEnabled() { return R().drawing; }
 uint64_t PresentedFrames() { return R().frames; }
 
 // Enough of a file for the size in its header; a header reaching further
@@ -231,11 +234,13 @@ bool GetImageSize(int handle, int* width, int* height) { return PictureSize(hand
 void SetDrawTarget(int) {}
 
 void ClearScreen() {
+  if (!R().drawing) return;
   R().pending.held = false;  // covered by the clear anyway
   C().Clear();
 }
 
 void DrawImage(int x, int y, int handle, bool transparent) {
+  if (!R().drawing) return;
   const Image* img = ImageOf(handle);
   if (img == nullptr) return;
   DrawImageRect(x, y, 0, 0, img->width, img->height, handle, transparent, false);
@@ -243,6 +248,7 @@ void DrawImage(int x, int y, int handle, bool transparent) {
 
 void DrawImageRect(int x, int y, int sx, int sy, int w, int h, int handle, bool transparent,
                    bool mirrored) {
+  if (!R().drawing) return;
   const Image* img = ImageOf(handle);
   if (img == nullptr || w <= 0 || h <= 0) return;
   Renderer& r = R();
@@ -272,6 +278,7 @@ void DrawImageRect(int x, int y, int sx, int sy, int w, int h, int handle, bool 
 
 void DrawImageRotated(int cx, int cy, double scale, double angle, int handle, bool transparent,
                       bool mirrored) {
+  if (!R().drawing) return;
   const Image* img = ImageOf(handle);
   if (img != nullptr && R().recording) RecordDraw(handle, 0, 0, img->width, img->height);
   if (img == nullptr || !(scale > 0.0) || !std::isfinite(scale) || !std::isfinite(angle)) return;
@@ -282,11 +289,13 @@ void DrawImageRotated(int cx, int cy, double scale, double angle, int handle, bo
 }
 
 void SetBlendMode(int mode, int level) {
+  if (!R().drawing) return;
   R().state.blendMode = (mode == kBlendAlpha || mode == kBlendAdd) ? mode : kBlendNone;
   R().state.blendLevel = Clamp255(level);
 }
 
 void SetDrawBright(int r, int g, int b) {
+  if (!R().drawing) return;
   R().state.brightR = Clamp255(r);
   R().state.brightG = Clamp255(g);
   R().state.brightB = Clamp255(b);
@@ -298,6 +307,7 @@ uint32_t MakeColor(int r, int g, int b) {
 }
 
 void DrawBox(int x1, int y1, int x2, int y2, uint32_t color, bool filled) {
+  if (!R().drawing) return;
   if (x2 <= x1 || y2 <= y1) return;
   FlushDraws();
   x1 = std::max(x1, -1);
@@ -318,6 +328,7 @@ void DrawBox(int x1, int y1, int x2, int y2, uint32_t color, bool filled) {
 }
 
 void DrawCircle(int cx, int cy, int r, uint32_t color, bool filled) {
+  if (!R().drawing) return;
   if (r < 0 || r > 4096) return;
   FlushDraws();
   std::vector<SpanXY> spans;
@@ -353,6 +364,7 @@ void DrawCircle(int cx, int cy, int r, uint32_t color, bool filled) {
 }
 
 void DrawLine(int x1, int y1, int x2, int y2, uint32_t color, int thickness) {
+  if (!R().drawing) return;
   if (thickness < 1) thickness = 1;
   if (thickness > 64) thickness = 64;
   if (std::abs(x2 - x1) > 100000 || std::abs(y2 - y1) > 100000) return;
@@ -387,6 +399,7 @@ void DrawLine(int x1, int y1, int x2, int y2, uint32_t color, int thickness) {
 // Text is rasterised by the font module and drawn here in its colour.
 void DrawTextCoverage(int x, int y, int w, int h, const uint8_t* coverage, uint64_t key,
                       uint32_t color) {
+  if (!R().drawing) return;
   FlushDraws();
   C().DrawCoverage(x, y, w, h, coverage, key, color, R().state);
 }

@@ -15,6 +15,10 @@ bool SaveBackBufferPng(const char* path);
 // time the music and sounds of a silent audio device.
 void NoteFramePresented();
 uint64_t PresentedFrames();
+// Off, every drawing call (pictures, shapes, texts, blending and tint)
+// returns at once and no pixel changes; loading and sizes still work.
+void SetDrawingEnabled(bool on);
+bool DrawingEnabled();
 
 // Recording of picture draws, for checks that every rectangle drawn lies
 // inside its picture and holds something visible.

@@ -110,7 +110,7 @@ void SetFontSize(int pixels) { T().fontSize = pixels; }
 void SetFontThickness(int) {}
 
 void DrawText(int x, int y, uint32_t color, const char* format, ...) {
-  if (format == nullptr) return;
+  if (format == nullptr || !DrawingEnabled()) return;
   char buffer[1024];
   va_list args;
   va_start(args, format);

@@ -1,6 +1,109 @@
 #include "play/moving_objects.h"
 
-// Moving objects are not in the game yet: none is created, nothing to draw or advance.
-void DrawMovingObjects() {}
-void DrawMovingObject(int, int, int, int, int, int) {}
-void CreateMovingObject(int, int, int) {}
+#include "app/game_state.h"
+#include "assets/assets.h"
+#include "platform/platform.h"
+#include "play/moving_object_looks.h"
+#include "play/stage_object_draw.h"
+#include "stage/stage_format.h"
+
+namespace {
+
+// Length of the first leg of a cloud's drift, in steps of ten frames, by code
+// 210..213; the small cloud's is drawn at creation from 7..12.
+int CloudPeriod(int code) {
+  constexpr int kFixedPeriods[] = {0, 20, 2, 12};
+  return code == kCloud.first ? RandInt(5) + 7 : kFixedPeriods[kCloud.Index(code)];
+}
+
+// A lamp: the lamp itself, then a glow and a wide soft light in its colour;
+// every eighth call both are drawn a second time, a flicker.
+void DrawLamp(const LampLook& look, int sx, int sy, int flicker) {
+  const int glow = Pic("gsx/tr_all_01.png");
+  const int light = Pic("gsx/tr_all_04.png");
+  DrawImageRect(sx, sy, 0, look.srcY, 20, 20, Pic("gsx/sou.png"), true, false);
+  SetDrawBright(look.r, look.g, look.b);
+  const int glowY = sy + look.glowDy;
+  SetBlendMode(kBlendAdd, 168);
+  DrawImageRect(sx - 20, glowY, 579, 44, 61, 60, glow, true, false);
+  SetBlendMode(kBlendNone, 0);
+  if (flicker == 1) {
+    SetBlendMode(kBlendAdd, 128);
+    DrawImageRect(sx - 20, glowY, 579, 44, 61, 60, glow, true, false);
+    SetBlendMode(kBlendNone, 0);
+  }
+  SetBlendMode(kBlendAlpha, 64);
+  DrawImageRect(sx - 154, sy - 150, 367, 13, 310, 317, light, true, false);
+  SetBlendMode(kBlendNone, 0);
+  if (flicker == 1 && G.save.EffectLevel == 0) {
+    SetBlendMode(kBlendAlpha, 32);
+    DrawImageRect(sx - 154, sy - 150, 367, 13, 310, 317, light, true, false);
+    SetBlendMode(kBlendNone, 0);
+  }
+  SetDrawBright(255, 255, 255);
+}
+
+// Every tenth call a cloud takes one step of its drift: P steps right, a
+// pause of 5, 2P left, a pause of 5, 11 right, then the cycle starts again
+// (10 - P pixels right of where it began).
+void DriftCloud(MovingObject& m) {
+  if (++m.flicker < 10) return;
+  m.flicker = 0;
+  ++m.step;
+  const int p = m.step;
+  const int period = m.period;
+  if (p < period) {
+    ++m.x;
+  } else if (p < period + 5) {
+    // pause
+  } else if (p < 3 * period + 5) {
+    --m.x;
+  } else if (p < 3 * period + 10) {
+    // pause
+  } else {
+    ++m.x;
+  }
+  if (p >= 3 * period + 20) m.step = 0;
+}
+
+}  // namespace
+
+void CreateMovingObject(int code, int x, int y) {
+  PlayState& play = G.play;
+  for (MovingObject& m : play.moving) {
+    if (m.active != 0) continue;
+    if (play.MovingObjectCount < kMovingObjectSlots) ++play.MovingObjectCount;
+    m = MovingObject{};
+    m.code = code;
+    m.x = x;
+    m.y = y;
+    m.active = 1;
+    if (kCloud.Has(code)) {
+      m.period = CloudPeriod(code);
+      m.step = static_cast<int16_t>(RandInt(m.period));  // a random point of the cycle
+    }
+    return;
+  }
+}
+
+void DrawMovingObjects() {
+  const PlayState& play = G.play;
+  for (int i = 0; i < play.MovingObjectCount && i < kMovingObjectSlots; ++i) {
+    const MovingObject& m = play.moving[i];
+    if (m.active == 1) DrawMovingObject(G.app.Scene, m.code, m.x, m.y, i, 0);
+  }
+}
+
+void DrawMovingObject(int scene, int code, int x, int y, int index, int noCamera) {
+  if (index < 0 || index >= kMovingObjectSlots) return;
+  MovingObject& m = G.play.moving[index];
+  const ScreenPoint at = CellScreenPosition(scene, x, y, noCamera);
+  if (const LampLook* lamp = FindLampLook(code)) {
+    DrawLamp(*lamp, at.x, at.y, m.flicker);
+    m.flicker = static_cast<int16_t>(m.flicker + 1 >= 8 ? 0 : m.flicker + 1);
+  } else if (const CloudLook* c = FindCloudLook(code)) {
+    DrawImageRect(at.x + c->dx, at.y + c->dy, c->srcX, c->srcY, c->w, c->h, Pic("gsx/sou.png"), true,
+                  c->mirrored);
+    DriftCloud(m);
+  }
+}

@@ -7,6 +7,7 @@
 #include "platform/draw_scope.h"
 #include "platform/platform.h"
 #include "play/gimmicks.h"
+#include "play/moving_object_looks.h"
 #include "stage/stage_format.h"
 #include "stage/stage_objects.h"
 
@@ -170,31 +171,6 @@ constexpr EnemyLook kEnemyLooks[] = {
     {EnemyCode(23), EnemyCode(24), {270, 390, 30, 30}, -5, -5, kNoTint, false, {}, 0, 0},
     {EnemyCode(25), EnemyCode(26), {0, 90, 30, 60}, -5, -5, {255, 128, 128}, false, {}, 0, 0},
     {EnemyCode(27), EnemyCode(28), {0, 300, 30, 60}, -5, 0, {255, 198, 255}, false, {}, 0, 0},
-};
-
-// Lamps 204..209, "gsx/sou.png", with a coloured glow from "gsx/tr_all_01.png".
-struct LampLook {
-  int code;
-  int16_t srcY;
-  Tint glow;
-};
-constexpr LampLook kLampLooks[] = {
-    {kLamp.first + 0, 0, {255, 255, 168}},  {kLamp.first + 1, 0, {168, 168, 255}},  {kLamp.first + 2, 0, {255, 168, 168}},
-    {kLamp.first + 3, 20, {255, 255, 168}}, {kLamp.first + 4, 20, {168, 168, 255}}, {kLamp.first + 5, 20, {255, 168, 168}},
-};
-
-// Clouds 210..213, "gsx/sou.png".
-struct CloudLook {
-  int code;
-  Rect src;
-  int16_t dx, dy;
-  bool mirrored;
-};
-constexpr CloudLook kCloudLooks[] = {
-    {kCloud.first + 0, {28, 89, 109, 40}, -54, -10, true},
-    {kCloud.first + 1, {13, 142, 167, 72}, -83, -36, false},
-    {kCloud.first + 2, {12, 222, 182, 33}, -91, -7, false},
-    {kCloud.first + 3, {6, 268, 286, 41}, -143, -10, false},
 };
 
 // ---- Helpers -----------------------------------------------------------------
@@ -364,35 +340,34 @@ void DrawEditorOnlyCode(int code, int sx, int sy) {
     DrawRect(sx + e.dx, sy + e.dy, e.src, Pic("gsx/en.png"), mirrored);
     return;
   }
-  for (const LampLook& l : kLampLooks) {
-    if (l.code != code) continue;
-    DrawImageRect(sx, sy, 0, l.srcY, 20, 20, Pic("gsx/sou.png"), true, false);
-    BrightScope tint(l.glow.r, l.glow.g, l.glow.b);
+  if (const LampLook* l = FindLampLook(code)) {
+    DrawImageRect(sx, sy, 0, l->srcY, 20, 20, Pic("gsx/sou.png"), true, false);
+    BrightScope tint(l->r, l->g, l->b);
     BlendScope glow(kBlendAdd, 168);
     DrawImageRect(sx - 20, sy - 25, 579, 44, 61, 60, Pic("gsx/tr_all_01.png"), true, false);
     return;
   }
-  for (const CloudLook& c : kCloudLooks) {
-    if (c.code == code) {
-      DrawRect(sx + c.dx, sy + c.dy, c.src, Pic("gsx/sou.png"), c.mirrored);
-      return;
-    }
+  if (const CloudLook* c = FindCloudLook(code)) {
+    DrawImageRect(sx + c->dx, sy + c->dy, c->srcX, c->srcY, c->w, c->h, Pic("gsx/sou.png"), true,
+                  c->mirrored);
   }
 }
 
 }  // namespace
 
+bool IsPlayScene(int scene) { return scene == Scene::Play || scene == Scene::SinglePlay; }
+
+ScreenPoint CellScreenPosition(int scene, int x, int y, int noCamera) {
+  if (IsPlayScene(scene)) return {x - G.play.CameraX, y + G.play.CameraY};
+  if (noCamera == 1) return {x, y};
+  return {x - kCellSize * G.play.CameraX, y - kCellSize * G.play.CameraY};
+}
+
 void DrawStageCell(int scene, int code, int x, int y, int index, int noCamera) {
-  const bool inPlay = scene == Scene::Play || scene == Scene::SinglePlay;
-  int sx = x;
-  int sy = y;
-  if (inPlay) {
-    sx = x - G.play.CameraX;
-    sy = y + G.play.CameraY;
-  } else if (noCamera != 1) {
-    sx = x - kCellSize * G.play.CameraX;
-    sy = y - kCellSize * G.play.CameraY;
-  }
+  const bool inPlay = IsPlayScene(scene);
+  const ScreenPoint at = CellScreenPosition(scene, x, y, noCamera);
+  const int sx = at.x;
+  const int sy = at.y;
 
   if (code == kCodeStart || code > kObjectCodes.last) {
     if (!inPlay) DrawEditorOnlyCode(code, sx, sy);

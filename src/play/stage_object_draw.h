@@ -8,3 +8,13 @@
 void DrawStageCell(int scene, int code, int x, int y, int index, int noCamera);
 // Draws every live entry in table order; once per play frame.
 void DrawStageObjects();
+
+// Scene::Play and Scene::SinglePlay, where the camera places everything.
+bool IsPlayScene(int scene);
+struct ScreenPoint {
+  int x;
+  int y;
+};
+// Where world position (x, y) is drawn: through the camera during play; as
+// given outside play with noCamera 1; else through the editor's cell scroll.
+ScreenPoint CellScreenPosition(int scene, int x, int y, int noCamera);

@@ -92,17 +92,19 @@ void DrawTallTree(ArtOutput& out) {
       c.Put(x, y, v);
     }
   }
-  // Branches with leaf clumps, alternating sides.
+  // Branches with leaf clumps, alternating sides. A clump reaches about 1.1
+  // times its radius from its centre: branch reach plus that stays inside the
+  // 100 pixel width, so no clump is cut flat at the picture's edge.
   art::Rng rng(84);
   for (int y = 40, side = 0; y < h - 200; y += 110 + rng.Int(60), side ^= 1) {
     const float dir = side ? 1.0f : -1.0f;
-    const float ex = 50 + dir * (30 + rng.Int(14)), ey = float(y - 20 - rng.Int(20));
+    const float ex = 50 + dir * (16 + rng.Int(5)), ey = float(y - 20 - rng.Int(20));
     c.ThickLine(50, float(y + 10), ex, ey, 7, bark[1]);
     c.ThickLine(50, float(y + 8), ex, ey - 1, 2.5f, bark[3]);
-    scenery::LeafyBlob(c, ex, ey - 6, 22.0f + rng.Int(8), rng.Next(), leaves, true);
+    scenery::LeafyBlob(c, ex, ey - 6, 18.0f + rng.Int(6), rng.Next(), leaves, true);
     scenery::LeafyBlob(c, 50 - dir * 8, float(y - 30), 12.0f + rng.Int(5), rng.Next(), leaves, true);
   }
-  scenery::LeafyBlob(c, 50, 24, 30, 85, leaves, true);
+  scenery::LeafyBlob(c, 50, 36, 30, 85, leaves, true);
   c.Outline(0, 0, c.w(), c.h(), bark[0]);
   // Roots and grass at the foot.
   c.FillPolygon({{22, h - 1}, {36, h - 40}, {64, h - 40}, {78, h - 1}}, bark[1]);

@@ -25,7 +25,7 @@ namespace {
 const char kUsage[] =
     "usage: tovanic-sim --dir DIR [--assets DIR] [--input FILE] [--frames N]\n"
     "                   [--dump-at F,F,...|all] [--shot-at F:FILE.png,...] [--seed S]\n"
-    "                   [--stage FILE [--character 0..4]]\n"
+    "                   [--stage FILE [--character 0..4]] [--dump-objects] [--no-draw]\n"
     "                   [--main-stage 1..50 [--character 0..4] [--lives L]]\n";
 
 struct Options {
@@ -41,6 +41,8 @@ struct Options {
   long character = -1;
   long mainStage = 0;
   long lives = -1;
+  bool dumpObjects = false;
+  bool noDraw = false;
 };
 
 bool ParseLong(const std::string& s, long& out) {
@@ -60,6 +62,14 @@ std::vector<std::string> SplitCommas(const std::string& s) {
 bool ParseOptions(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
+    if (arg == "--dump-objects") {
+      o.dumpObjects = true;
+      continue;
+    }
+    if (arg == "--no-draw") {
+      o.noDraw = true;
+      continue;
+    }
     if (i + 1 >= argc) return false;
     std::string value = argv[++i];
     long n = 0;
@@ -146,6 +156,7 @@ int main(int argc, char** argv) {
   if (::stat(font.c_str(), &st) != 0) font = std::string(TOVANIC_RUN_DIR) + "/" + TOVANIC_FONT_NAME;
   HeadlessConfigure(o.assets.c_str(), o.dir.c_str(), font.c_str());
   SetStartupSeed(o.seed);
+  HeadlessSetDrawing(!o.noDraw);
   if (GameStartup() == -1) {
     std::fputs("tovanic-sim: the platform layer could not start\n", stderr);
     return 1;
@@ -167,7 +178,7 @@ int main(int argc, char** argv) {
   for (long frame = 1; frame <= o.frames; ++frame) {
     HeadlessSetKeys(KeysAtFrame(script, frame));
     bool running = GameFrame();
-    if (o.dumpAll || o.dumpAt.count(frame)) std::printf("%s\n", DumpState(frame).c_str());
+    if (o.dumpAll || o.dumpAt.count(frame)) std::printf("%s\n", DumpState(frame, o.dumpObjects).c_str());
     if (auto it = o.shotAt.find(frame); it != o.shotAt.end()) {
       for (const std::string& file : it->second) {
         if (!HeadlessSaveScreenshot(file.c_str()))

@@ -99,9 +99,66 @@ std::string EffectsJson() {
   return out + "]";
 }
 
+// Adds one object to a JSON array under construction ("[" while empty).
+void Append(std::string& array, JsonObject& item) {
+  array += array.size() > 1 ? "," : "";
+  array += item.Close();
+}
+
+// The lamps and clouds, the decorations and the world-1 backdrop's place;
+// with `objects` the whole stage object table.
+void AddGimmickFields(JsonObject& o, bool objects) {
+  const PlayState& play = G.play;
+  std::string moving = "[";
+  for (int i = 0; i < kMovingObjectSlots; ++i) {
+    const MovingObject& m = play.moving[i];
+    if (m.active == 0) continue;
+    JsonObject e;
+    e.Int("i", i);
+    e.Int("code", m.code);
+    e.Int("x", m.x);
+    e.Int("y", m.y);
+    Append(moving, e);
+  }
+  o.Raw("moving", moving + "]");
+  std::string decor = "[";
+  for (const BackgroundDecor& d : play.decor) {
+    if (d.active == 0) continue;
+    JsonObject e;
+    e.Int("kind", d.kind);
+    e.Int("x", d.x);
+    e.Int("y", d.y);
+    e.Int("angle", d.angle);
+    Append(decor, e);
+  }
+  o.Raw("decor", decor + "]");
+  o.Int("backdropX", play.BackdropX);
+  o.Int("backdropY", play.BackdropY);
+  if (!objects) return;
+  std::string table = "[";
+  const StageState& s = G.stage;
+  for (int i = 0; i < s.StageObjectCount && i < kStageObjectCapacity; ++i) {
+    const StageObject& so = s.StageObjects[i];
+    JsonObject e;
+    e.Int("i", i);
+    e.Int("code", so.code);
+    e.Int("x", so.x);
+    e.Int("y", so.y);
+    e.Int("active", so.active);
+    e.Int("solid", so.solid);
+    e.Int("state", so.state);
+    e.Int("anim", so.anim);
+    e.Int("timer", so.timer);
+    e.Int("travelX", so.travelX);
+    e.Int("travelY", so.travelY);
+    Append(table, e);
+  }
+  o.Raw("objects", table + "]");
+}
+
 }  // namespace
 
-std::string DumpState(long frame) {
+std::string DumpState(long frame, bool objects) {
   JsonObject o;
   o.Int("frame", frame);
   o.Int("scene", G.app.Scene);
@@ -166,5 +223,6 @@ std::string DumpState(long frame) {
   o.Raw("enemies", DumpEnemies());
   o.Raw("shots", ShotsJson());
   o.Raw("effects", EffectsJson());
+  AddGimmickFields(o, objects);
   return o.Close();
 }

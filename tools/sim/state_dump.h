@@ -3,4 +3,5 @@
 
 #include <string>
 
-std::string DumpState(long frame);
+// With `objects`, also every entry of the stage object table.
+std::string DumpState(long frame, bool objects = false);

@@ -41,6 +41,7 @@ void HeadlessConfigure(const char* assetFolder, const char* dataFolder, const ch
 void HeadlessSetKeys(uint32_t keys) { H().keys = keys; }
 void HeadlessCloseWindow() { H().closeRequested = true; }
 bool HeadlessSaveScreenshot(const char* path) { return SaveBackBufferPng(path); }
+void HeadlessSetDrawing(bool on) { SetDrawingEnabled(on); }
 const uint32_t* HeadlessPixels() { return BackBufferPixels(); }
 const char* HeadlessMusicPath() { return MusicClockPath(); }
 int HeadlessMusicVolume() { return H().musicVolume; }

@@ -27,6 +27,8 @@ void HeadlessSetKeys(uint32_t keys);
 // Makes the next ProcessMessages report a closed window.
 void HeadlessCloseWindow();
 bool HeadlessSaveScreenshot(const char* path);
+// Off, every drawing call returns at once (a logic-only run); on by default.
+void HeadlessSetDrawing(bool on);
 const uint32_t* HeadlessPixels();
 const char* HeadlessMusicPath();  // the music playing, or nullptr
 int HeadlessMusicVolume();
