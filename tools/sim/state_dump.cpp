@@ -43,6 +43,12 @@ class JsonObject {
   std::string body_ = "{";
 };
 
+// Adds one object to a JSON array under construction ("[" while empty).
+void Append(std::string& array, JsonObject& item) {
+  array += array.size() > 1 ? "," : "";
+  array += item.Close();
+}
+
 // Every enemy entry in use, in table order.
 std::string DumpEnemies() {
   std::string out = "[";
@@ -59,8 +65,7 @@ std::string DumpEnemies() {
     o.Int("facing", e.facing);
     o.Int("anim", e.anim);
     o.Int("timer", e.timer);
-    if (out.size() > 1) out += ',';
-    out += o.Close();
+    Append(out, o);
   }
   return out + "]";
 }
@@ -78,8 +83,7 @@ std::string ShotsJson() {
     shot.Int("y", s.y);
     shot.Int("dir", s.dir);
     shot.Int("frame", s.frame);
-    out += out.size() > 1 ? "," : "";
-    out += shot.Close();
+    Append(out, shot);
   }
   return out + "]";
 }
@@ -93,16 +97,9 @@ std::string EffectsJson() {
     JsonObject effect;
     effect.Int("i", i);
     effect.Int("kind", e.kind);
-    out += out.size() > 1 ? "," : "";
-    out += effect.Close();
+    Append(out, effect);
   }
   return out + "]";
-}
-
-// Adds one object to a JSON array under construction ("[" while empty).
-void Append(std::string& array, JsonObject& item) {
-  array += array.size() > 1 ? "," : "";
-  array += item.Close();
 }
 
 // The lamps and clouds, the decorations and the world-1 backdrop's place;
