@@ -99,15 +99,17 @@ class Software final : public Canvas {
     const int colEnd = std::min(d.w, kScreenWidth - d.x);
     for (int row = std::max(0, -d.y); row < std::min(d.h, kScreenHeight - d.y); ++row) {
       const uint32_t* src = &pic->pixels[static_cast<size_t>(d.sy + row) * pic->width];
-      uint32_t* dst = &back[(d.y + row) * kScreenWidth + d.x];
+      // The row's start: the picture may begin left of the screen, so only
+      // columns inside it are indexed.
+      uint32_t* line = &back[(d.y + row) * kScreenWidth];
       for (int col = colStart; col < colEnd; ++col) {
         const uint32_t p = src[d.mirrored ? d.sx + (d.w - 1 - col) : d.sx + col];
         const int a = d.transparent ? static_cast<int>(p >> 24) : 255;
         if (plain && a == 255) {
           // The common case, with no blending to do: a plain copy.
-          dst[col] = p | 0xFF000000u;
+          line[d.x + col] = p | 0xFF000000u;
         } else {
-          Plot(dst[col], p, a, s, true);
+          Plot(line[d.x + col], p, a, s, true);
         }
       }
     }
