@@ -8,6 +8,7 @@
 #include "app/input_state.h"
 #include "app/rng.h"
 #include "assets/asset_state.h"
+#include "editor/editor_state.h"
 #include "play/flow_state.h"
 #include "play/play_state.h"
 #include "save/save_state.h"
@@ -23,6 +24,8 @@ struct GameState {
   PlayState play;
   FlowState flow;
   SceneState scenes;
+  EditorState editor;
+  SlotListState slots;
   Rng rng;       // the course of play: every draw that can change what happens
   Rng decorRng;  // draws that only decorate, so play is the same at every effect level
 };
