@@ -62,8 +62,8 @@ constexpr Icon kIcons[] = {
     TileIcon(33, "33.png", 0, 0, 20, 40),
     TileIcon(36, "36.png", 0, 0, 20, 60),
     TileIcon(39, "39.png", 0, 0, 40, 40),
-    TileIcon(4, "01.png", 0, 60, 50, 20),  // the start of a half strip
-    TileIcon(1, "01.png", 0, 0, 70, 20),   // the start of a wide strip
+    TileIcon(4, "01.png", 0, 0, 40, 20),  // the start of a half strip
+    TileIcon(1, "01.png", 0, 0, 70, 20),  // the start of a wide strip, longer
     TileIcon(10, "07.png", 0, 0, 20, 50),  // the top of a half wall
     TileIcon(7, "07.png", 0, 0, 20, 70),   // the top of a tall wall
     TileIcon(42, "42.png", 0, 0, 20, 40),
