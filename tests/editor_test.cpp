@@ -202,6 +202,18 @@ TEST_F(EditorTest, TwentyFirstItemIsRefusedButAnItemCanBeReplaced) {
   EXPECT_EQ(RemainingFor(kCodeKey), 1);
 }
 
+TEST_F(EditorTest, StageOverALimitShowsNoneRemainingAndTakesNoMore) {
+  OpenEditor(kStageSingleScreen);
+  for (int i = 0; i < 25; ++i) SetCell(i, 5, kCodeCoin);  // as a file may hold
+  Recount();
+  EXPECT_EQ(RemainingFor(kCodeCoin), 0);
+  G.editor.SelectedCode = kCodeKey;
+  CursorTo(3, 5);
+  Press(kDecide);
+  EXPECT_EQ(CellCode(3, 5), kCodeCoin);
+  EXPECT_EQ(Count(CodeCategory::Items), 25);
+}
+
 TEST_F(EditorTest, BlockOverTheOnlyStartCellRemovesIt) {
   OpenEditor(kStageSingleScreen);
   SetCell(3, 3, kCodeStart);
