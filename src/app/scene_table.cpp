@@ -2,6 +2,7 @@
 
 #include "app/game_state.h"
 #include "app/stage_start.h"
+#include "editor/editor_scene.h"
 #include "play/game_over.h"
 #include "play/play_scene.h"
 #include "play/stage_card.h"
@@ -26,7 +27,7 @@ constexpr SceneEntry kSceneEntries[] = {
     {Scene::StageAdvice, "StageAdvice", StageAdviceScene},
     {Scene::UserStageList, "UserStageList", nullptr},
     {Scene::EditSetup, "EditSetup", nullptr},
-    {Scene::Editor, "Editor", nullptr},
+    {Scene::Editor, "Editor", EditorScene},
     {Scene::SinglePlay, "SinglePlay", PlayScene},
     {Scene::StageStart, "StageStart", StageStartScene},
     {Scene::StageIntro, "StageIntro", StageIntroScene},
