@@ -35,3 +35,31 @@ int LatchedPress(const bool* held, int count) {
   G.input.KeyLatch = 1;
   return first;
 }
+
+int RepeatedDirection(int padBits, int watched) {
+  constexpr int kOrder[] = {kPadUp, kPadDown, kPadLeft, kPadRight};
+  int held = 0;
+  for (int bit : kOrder) {
+    if (padBits & watched & bit) {
+      held = bit;
+      break;
+    }
+  }
+  InputState& in = G.input;
+  if (held == 0) {
+    in.RepeatCount = 0;
+    in.RepeatSkip = 0;
+    return 0;
+  }
+  int acted = 0;
+  if (in.RepeatCount == 0 || in.RepeatCount == kRepeatDelay) {
+    if (in.RepeatSkip) {
+      in.RepeatSkip = 0;
+    } else {
+      in.RepeatSkip = 1;
+      acted = held;
+    }
+  }
+  if (in.RepeatCount < kRepeatDelay) in.RepeatCount += 1;
+  return acted;
+}

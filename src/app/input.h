@@ -13,3 +13,15 @@ void SetDefaultButtonMap();
 // KeyLatch is free (and sets the latch), or -1; a frame with none of them held
 // frees the latch.
 int LatchedPress(const bool* held, int count);
+
+// Frames a held direction waits before it repeats (the title's stage choice,
+// the editor's grid, the user stage list and the name keyboard).
+constexpr int kRepeatDelay = 20;
+
+// The hold-repeat of the editor's grid, the user stage list and the name
+// keyboard. Of the directions in `watched` (pad bits) only the first held in
+// the order up, down, left, right counts. It acts on the frame it is first
+// held; from the kRepeatDelay-th frame on it acts on every second frame
+// (RepeatSkip alternates). Returns the pad bit of the direction that acts this
+// frame, or 0. A frame with none of them held resets the repeat.
+int RepeatedDirection(int padBits, int watched);
