@@ -324,6 +324,40 @@ TEST_F(SlotsTest, MakeNewPreparesACleanStageAndLeavesTheOldFile) {
   EXPECT_EQ(data().Read(SlotFile(7)), old);
 }
 
+// ---- The new stage's type page ---------------------------------------------
+
+TEST_F(SlotsTest, NewStagePageChoosesTheTypeOrGoesBackToTheList) {
+  const uint32_t up = kHeadlessUp, down = kHeadlessDown, left = kHeadlessLeft, right = kHeadlessRight;
+  struct Case {
+    std::vector<uint32_t> moves;
+    uint32_t finish;
+    int scene;  // where the page leaves to
+    int type;   // the stage type chosen, 0 for none
+  } const cases[] = {
+      {{}, kZ, Scene::Editor, 1},
+      {{right}, kZ, Scene::Editor, 2},
+      {{left, down}, kZ, Scene::Editor, 4},  // left wraps to the second column
+      {{up, right, right}, kZ, Scene::UserStageList, 0},  // up wraps to the back row
+      {{down, down, down}, kZ, Scene::Editor, 1},
+      {{down}, kX, Scene::UserStageList, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    G.stage.StageType = 9;
+    G.stage.EditBuffer.stageType = 9;
+    Enter(Scene::EditSetup);
+    Frame();
+    ASSERT_EQ(G.app.Scene, Scene::EditSetup);
+    for (uint32_t key : c.moves) Press(key);
+    Frame(c.finish);
+    EXPECT_EQ(G.app.Scene, c.scene);
+    EXPECT_EQ(G.app.SceneReady, 0);
+    EXPECT_EQ(G.stage.StageType, c.type ? c.type : 9);
+    EXPECT_EQ(G.stage.EditBuffer.stageType, c.type ? c.type : 9);
+    Frame();
+  }
+}
+
 // ---- The save screen -------------------------------------------------------
 
 TEST_F(SlotsTest, SaveOverSlot7WritesTheWholeRecordWithTheTypedName) {

@@ -2,6 +2,7 @@
 
 #include "app/game_state.h"
 #include "app/stage_start.h"
+#include "editor/edit_setup.h"
 #include "editor/editor_save.h"
 #include "editor/user_stage_list.h"
 #include "play/game_over.h"
@@ -27,7 +28,7 @@ constexpr SceneEntry kSceneEntries[] = {
     {Scene::Play, "Play", PlayScene},
     {Scene::StageAdvice, "StageAdvice", StageAdviceScene},
     {Scene::UserStageList, "UserStageList", UserStageListScene},
-    {Scene::EditSetup, "EditSetup", nullptr},
+    {Scene::EditSetup, "EditSetup", EditSetupScene},
     {Scene::Editor, "Editor", nullptr},
     {Scene::SinglePlay, "SinglePlay", PlayScene},
     {Scene::StageStart, "StageStart", StageStartScene},
