@@ -37,6 +37,7 @@ class SlotsTest : public FlowTest {
  public:
   void Prepare(HeadlessGame& game) override {
     game.assets.Write("gsx/name.png", CodedPictureBytes(800, 600));
+    game.assets.Write("gsx/font2.png", CodedPictureBytes(640, 600));
   }
   void Press(uint32_t keys) {
     Frame(keys);
@@ -125,6 +126,22 @@ TEST_F(SlotsTest, ListShowsEachFileAsWhatItHolds) {
   EXPECT_EQ(SourceAt(80 + 5, 83 + 5), (Source{26 * 7 + 5, 574 + 5}));
   EXPECT_EQ(SourceAt(102 + 5, 83 + 5), (Source{0 + 5, 548 + 5}));
   EXPECT_EQ(SourceAt(124 + 5, 83 + 5), (Source{26 * 18 + 5, 548 + 5}));
+}
+
+TEST_F(SlotsTest, SlotNumbersHaveOneOrTwoDigits) {
+  // Rows other than the highlighted one take their digits from font2.
+  struct Case {
+    int first, row, slot;
+    std::vector<std::pair<int, int>> digits;  // screen x, digit
+  } const cases[] = {
+      {8, 0, 9, {{37, 9}}}, {9, 0, 10, {{28, 1}, {40, 0}}}, {44, 5, 50, {{26, 5}, {42, 0}}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slot);
+    OpenList(c.first + (c.row == 0 ? 2 : 1), c.first);
+    const int y = 81 + 85 * c.row;
+    // A second digit is drawn over the right part of the first.
+    for (auto [x, digit] : c.digits) EXPECT_EQ(SourceAt(x + 5, y + 5), (Source{376 + 25 * digit + 5, 551 + 5}));
+  }
 }
 
 TEST_F(SlotsTest, HighlightScrollsAtBothEndsAndRepeatsWhileHeld) {
