@@ -55,3 +55,12 @@ void ResetRepeat() {
   G.input.RepeatCount = 0;
   G.input.RepeatSkip = 0;
 }
+
+int RepeatedDirection(int padBits, int watched) {
+  constexpr int kOrder[] = {kPadUp, kPadDown, kPadLeft, kPadRight};
+  for (int bit : kOrder) {
+    if (padBits & watched & bit) return HeldRepeatActs(true) ? bit : 0;
+  }
+  ResetRepeat();
+  return 0;
+}

@@ -25,3 +25,10 @@ constexpr int kRepeatDelay = 20;
 bool HeldRepeatActs(bool everyOtherFrame);
 // A frame without the repeated input: the next hold starts afresh.
 void ResetRepeat();
+
+// The hold-repeat of the editor's grid, the user stage list and the name
+// keyboard. Of the directions in `watched` (pad bits) only the first held in
+// the order up, down, left, right counts; it repeats by HeldRepeatActs with
+// every other frame. Returns the pad bit of the direction that acts this
+// frame, or 0. A frame with none of them held resets the repeat.
+int RepeatedDirection(int padBits, int watched);

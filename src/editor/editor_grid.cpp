@@ -104,11 +104,8 @@ bool MoveCursor(int pad) {
 
 void HandleDirections(int pad) {
   constexpr int kDirections = kPadUp | kPadDown | kPadLeft | kPadRight;
-  if ((pad & kDirections) == 0) {
-    ResetRepeat();
-    return;
-  }
-  if (HeldRepeatActs(true) && MoveCursor(pad)) PlaySe(kSoundEditorMove);
+  const int direction = RepeatedDirection(pad, kDirections);
+  if (direction != 0 && MoveCursor(direction)) PlaySe(kSoundEditorMove);
 }
 
 void HandleActions() {

@@ -231,9 +231,9 @@ void DrawName(ArtOutput& out) {
   MenuPanel(im, 2, 490, 401, 54, 10);
   // Glyphs: 0..25 letters on row y 574, 26.. on row y 548.
   auto glyph = [&](int g, const std::string& s, TextStyle st) {
-    int gx = g < 26 ? 26 * g : 26 * (g - 26), gy = g < 26 ? 574 : 548;
+    const SheetRect r = names::Glyph(g);
     int w = TextWidth(s, st.size, 0, st.bold);
-    Text(im, s, gx + (26 - w) / 2, gy + (26 - st.size) / 2, st);
+    Text(im, s, r.x + (r.w - w) / 2, r.y + (r.h - st.size) / 2, st);
   };
   TextStyle gs = PlainText(20);
   gs.outlineWidth = 1;
