@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "assets/sheet_rects.h"
 #include "generator.h"
 #include "scenes/contest_credits.h"
 #include "ui_canvas.h"
@@ -65,6 +66,13 @@ void DrawFont12(ArtOutput& out) {
     if (!hi) {
       for (int i = 0; i < 4; ++i) TextIn(im, kSlotEntries[i], 240, 54 + 52 * i, 139, 52, DimText(20));
       ClearMark(im, 289, 282);
+    }
+    // The stage type page's back button: lit in font1 (under the cursor), plain in font2.
+    {
+      const SheetRect& b = font12::kBackButton;
+      if (!hi) RoundRect(im, b.x + 2, b.y + 4, b.w - 4, b.h - 8, 10, Rgb(200, 140, 40, 0.35f));
+      RoundFrame(im, b.x + 2, b.y + 4, b.w - 4, b.h - 8, 10, 1.5f, hi ? Rgb(150, 150, 220) : Rgb(255, 230, 150));
+      TextIn(im, "もどる", b.x, b.y, b.w, b.h, hi ? PlainText(18) : GoldText(18));
     }
     TextStyle ds = hi ? GoldText(28) : PlainText(28);
     ds.bold = true;
