@@ -5,6 +5,7 @@
 #include "play/game_over.h"
 #include "play/play_scene.h"
 #include "play/stage_card.h"
+#include "scenes/contest_menus.h"
 #include "scenes/error_screens.h"
 #include "scenes/story_scenes.h"
 #include "scenes/title_menu.h"
@@ -40,8 +41,8 @@ constexpr SceneEntry kSceneEntries[] = {
     {Scene::CharacterSelect, "CharacterSelect", nullptr},
     {Scene::VersionError, "VersionError", VersionErrorScene},
     {Scene::FileError, "FileError", FileErrorScene},
-    {Scene::ExtraMenu, "ExtraMenu", nullptr},
-    {Scene::ContestSelect, "ContestSelect", nullptr},
+    {Scene::ExtraMenu, "ExtraMenu", ExtraMenuScene},
+    {Scene::ContestSelect, "ContestSelect", ContestSelectScene},
 };
 
 struct SceneTable {
