@@ -7,6 +7,7 @@
 #include "play/stage_card.h"
 #include "scenes/contest_menus.h"
 #include "scenes/error_screens.h"
+#include "scenes/options_menus.h"
 #include "scenes/story_scenes.h"
 #include "scenes/title_menu.h"
 
@@ -36,8 +37,8 @@ constexpr SceneEntry kSceneEntries[] = {
     {Scene::EndingCast, "EndingCast", EndingCastScene},
     {Scene::StaffRoll, "StaffRoll", StaffRollScene},
     {Scene::GameOver, "GameOver", GameOverScene},
-    {Scene::Options, "Options", nullptr},
-    {Scene::KeyConfig, "KeyConfig", nullptr},
+    {Scene::Options, "Options", OptionsScene},
+    {Scene::KeyConfig, "KeyConfig", KeyConfigScene},
     {Scene::CharacterSelect, "CharacterSelect", nullptr},
     {Scene::VersionError, "VersionError", VersionErrorScene},
     {Scene::FileError, "FileError", FileErrorScene},
