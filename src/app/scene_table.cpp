@@ -5,6 +5,7 @@
 #include "play/game_over.h"
 #include "play/play_scene.h"
 #include "play/stage_card.h"
+#include "scenes/character_select.h"
 #include "scenes/contest_menus.h"
 #include "scenes/error_screens.h"
 #include "scenes/options_menus.h"
@@ -39,7 +40,7 @@ constexpr SceneEntry kSceneEntries[] = {
     {Scene::GameOver, "GameOver", GameOverScene},
     {Scene::Options, "Options", OptionsScene},
     {Scene::KeyConfig, "KeyConfig", KeyConfigScene},
-    {Scene::CharacterSelect, "CharacterSelect", nullptr},
+    {Scene::CharacterSelect, "CharacterSelect", CharacterSelectScene},
     {Scene::VersionError, "VersionError", VersionErrorScene},
     {Scene::FileError, "FileError", FileErrorScene},
     {Scene::ExtraMenu, "ExtraMenu", ExtraMenuScene},
