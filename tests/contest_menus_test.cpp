@@ -10,6 +10,7 @@
 #include "platform/headless/headless.h"
 #include "play/stage_flow.h"
 #include "play_fixture.h"
+#include "state_dump.h"
 #include "stage/stage_format.h"
 
 namespace {
@@ -203,6 +204,18 @@ TEST_F(ContestTest, CancelLeavesListAndMenuTheTitleMusicPlaysOn) {
   EXPECT_STREQ(HeadlessMusicPath(), "bgm/openning.wav");
   Frame();
   EXPECT_EQ(G.app.StageChoice, 1);
+}
+
+TEST_F(ContestTest, TheSimulatorsDumpShowsTheMenuValuesWhileTheMenusRun) {
+  OpenGroup(3);
+  MoveTo(1, 2);
+  const std::string list = DumpState(1);
+  for (const char* field : {"\"contestGroup\":3", "\"cursorX\":1,\"cursorY\":2", "\"contestProgressIndex\":0",
+                            "\"buttonMap\":[1,2,3,4,5,6,7,8]", "\"musicVolume\":100", "\"soundVolume\":100",
+                            "\"fullScreen\":0"})
+    EXPECT_NE(list.find(field), std::string::npos) << field;
+  Press(kHeadlessZ);
+  EXPECT_EQ(DumpState(2).find("contestGroup"), std::string::npos);  // not in play
 }
 
 TEST_F(ContestTest, TheSpecialKeyTurnsTheCommentPageAndMovingTurnsItBack) {
