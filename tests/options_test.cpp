@@ -165,6 +165,37 @@ TEST_F(OptionsTest, LeavingByBackOrCancelSavesTheSettingsAndReturnsToTheOptionsE
   }
 }
 
+// A hand-made setting.dat may hold values off the options' scale: the steps
+// bring them into range instead of running past either end.
+class OddSettingsTest : public OptionsTest {
+ public:
+  void Prepare(HeadlessGame& g) override {
+    before = Settings(kDefaultMap, 35, 255, 7, 0);
+    OptionsTest::Prepare(g);
+  }
+};
+
+TEST_F(OddSettingsTest, StepsBringVolumesAndWindowModeIntoRange) {
+  OpenOptions();
+  std::vector<int> music;
+  for (int i = 0; i < 5; ++i) {
+    Press(kHeadlessLeft);
+    music.push_back(G.assets.MusicVolume);
+  }
+  EXPECT_EQ(music, (std::vector<int>{25, 15, 5, 0, 100}));
+  Press(kHeadlessDown);
+  Press(kHeadlessRight);  // 255 is past the top: it wraps to 0
+  EXPECT_EQ(G.assets.SoundVolume, 0);
+  G.assets.SoundVolume = 95;
+  Press(kHeadlessRight);
+  EXPECT_EQ(G.assets.SoundVolume, 100);
+  Press(kHeadlessDown);
+  const int voice = PlayTest::Voice("se/23.wav");
+  Press(kHeadlessLeft);  // any value but 0 is full screen
+  EXPECT_EQ(G.save.FullScreen, 0);
+  EXPECT_NE(PlayTest::Voice("se/23.wav"), voice);
+}
+
 TEST_F(OptionsTest, KeyConfigurationSwapsConfirmSavesAndCancelDrops) {
   OpenOptions();
   PressTimes(kHeadlessDown, 3);
