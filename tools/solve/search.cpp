@@ -37,7 +37,7 @@ constexpr int kStep = 6;       // a walk: 18 px
 constexpr int kTimeBucket = 120;  // frames: states apart by more are told apart where time matters
 constexpr int kJumpSpan = 12;  // a jump macro; the jump key is let go before it ends
 
-std::vector<Macro> MacrosFor(int character, bool ladders, bool heroineAttack) {
+std::vector<Macro> MacrosFor(int character, bool ladders, bool heroineAttack, bool targetsToHit) {
   std::vector<Macro> m = {
       {"left", L, 0, 0, kStep},
       {"right", R, 0, 0, kStep},
@@ -57,7 +57,7 @@ std::vector<Macro> MacrosFor(int character, bool ladders, bool heroineAttack) {
     m.push_back({"climb up", U, 0, 0, kStep});
     m.push_back({"climb down", D, 0, 0, kStep});
   }
-  if (character != kHeroine || heroineAttack) {
+  if (targetsToHit && (character != kHeroine || heroineAttack)) {
     m.push_back({"attack left", L, A, 1, kStep});
     m.push_back({"attack", 0, A, 1, kStep});
     m.push_back({"attack right", R, A, 1, kStep});
@@ -66,7 +66,7 @@ std::vector<Macro> MacrosFor(int character, bool ladders, bool heroineAttack) {
     m.push_back({"glide left", L | S, 0, 0, kStep});
     m.push_back({"glide right", R | S, 0, 0, kStep});
   }
-  if (character == kHostri || character == kPlisket) m.push_back({"special", 0, S, 1, kStep});
+  if (targetsToHit && (character == kHostri || character == kPlisket)) m.push_back({"special", 0, S, 1, kStep});
   return m;
 }
 
@@ -223,7 +223,11 @@ class Search {
       ladders |= code == kCodeLadder;
       attackItem |= code == kCodeMagic || code == kCodeBroom;
     }
-    macros_ = MacrosFor(G.play.CurrentCharacter, ladders, attackItem);
+    // Attacks and specials only where there is something to hit.
+    bool targetsToHit = false;
+    for (int i = 0; i < s.StageObjectCount; ++i) targetsToHit |= s.StageObjects[i].active && s.StageObjects[i].breakKind == 2;
+    for (const EnemySlot& e : G.play.enemies) targetsToHit |= e.state != 0;
+    macros_ = MacrosFor(G.play.CurrentCharacter, ladders, attackItem, targetsToHit);
     // Where nothing moves by itself, when a place is reached does not matter.
     for (int i = 0; i < s.StageObjectCount; ++i) {
       const int code = s.StageObjects[i].code;
@@ -327,6 +331,7 @@ class Search {
       result.keys = KeysTo(goal);
     } else {
       result.whyNot = Explain(open_.empty());
+      result.closestKeys = KeysTo(best_);
     }
     return result;
   }
@@ -338,10 +343,12 @@ class Search {
   // map counts every block that can go away as open, so such a state can
   // never clear.
   int Estimate() const {
-    constexpr int kPerTarget = 60;
+    // Large enough that taking a thing always brings the estimate down.
+    constexpr int kPerTarget = 1000;
     int column, row;
     ReachMap::PlayerCell(column, row);
     row = std::clamp(row, 0, ReachMap::kRows - 1);
+    const int rise = ReachMap::PlayerRise();
     const PlayerRecord& p = G.play.PlayerState;
     const bool keysLeft = p.keysTaken < G.stage.KeyTotal;
     int left = 0, nearest = ReachMap::kUnreachable, door = ReachMap::kUnreachable;
@@ -354,7 +361,7 @@ class Search {
         if (!G.stage.StageObjects[target.object].active) continue;
         if (target.kind == TargetKind::Key && !keysLeft) continue;
       }
-      const int d = DistanceFrom(static_cast<int>(t), column, row);
+      const int d = WayTo(static_cast<int>(t), column, row, rise);
       if (isDoor) {
         door = std::min(door, d);
         continue;
@@ -366,6 +373,17 @@ class Search {
     if (door >= ReachMap::kUnreachable) return ReachMap::kUnreachable;
     if (left == 0) return door;
     return nearest + left * kPerTarget;
+  }
+
+  // The climbing distance; where it sees no way (it is cruder than the
+  // game), the open distance with a penalty; kUnreachable only when there is
+  // no open way at all.
+  int WayTo(int t, int column, int row, int rise) const {
+    constexpr int kNoClimbPenalty = 400;
+    const int open = DistanceFrom(t, column, row);
+    if (open >= ReachMap::kUnreachable) return open;
+    const int climb = map_.ClimbDistance(t, column, row, rise);
+    return climb < ReachMap::kUnreachable ? std::max(climb, open) : open + kNoClimbPenalty;
   }
 
   // The body's middle can sit in a cell that a block's box reaches into:
@@ -429,7 +447,8 @@ class Search {
     ReachMap::PlayerCell(column, row);
     const PlayerRecord& p = G.play.PlayerState;
     out << "  closest state: after " << nodes_[best_].frames << " frames (" << nodes_[best_].frames / 60
-        << " s) at cell column " << column << ", row " << row << "; keys " << p.keysTaken << "/"
+        << " s) at cell column " << column << ", row " << row << " (world x " << p.x + G.play.CameraX
+        << ", y " << p.y - G.play.CameraY << (p.airborne || p.jumping ? ", in the air" : "") << "); keys " << p.keysTaken << "/"
         << int(G.stage.KeyTotal) << ", coins " << coinTotal_ - ActiveCoins() << "/" << coinTotal_ << "\n";
     const auto& targets = map_.targets();
     for (size_t t = 0; t < targets.size(); ++t) {

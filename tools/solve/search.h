@@ -22,7 +22,8 @@ struct SearchResult {
   long framesSimulated = 0;
   double seconds = 0;
   int clearFrames = 0;         // frames of play until the goal was reached
-  std::string whyNot;          // when not cleared: the best state reached and what it lacks
+  std::string whyNot;
+  std::vector<uint32_t> closestKeys;  // when not cleared: the input that led to the closest state          // when not cleared: the best state reached and what it lacks
 };
 
 // Searches from the current game state, which must be the first frame of
