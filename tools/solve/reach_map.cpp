@@ -56,6 +56,8 @@ void ReachMap::Build() {
   ladder_.assign(kCells, 0);
   targets_.clear();
   const StageState& s = G.stage;
+  bool shotBlocks = false;
+  for (int i = 0; i < s.StageObjectCount; ++i) shotBlocks |= s.StageObjects[i].active && s.StageObjects[i].breakKind == 2;
   auto mark = [](std::vector<uint8_t>& cells, int x0px, int y0px, int x1px, int y1px, uint8_t value) {
     const int x0 = std::max(0, x0px / kCellSize), y0 = std::max(0, y0px / kCellSize);
     const int x1 = std::min(kColumns - 1, (x1px - 1) / kCellSize), y1 = std::min(kRows - 1, (y1px - 1) / kCellSize);
@@ -69,6 +71,8 @@ void ReachMap::Build() {
     if (o.code == kCodeKey) targets_.push_back({TargetKind::Key, i, column, row});
     if (o.code == kCodeCoin) targets_.push_back({TargetKind::Coin, i, column, row});
     if (o.code == kCodeGoal) targets_.push_back({TargetKind::Door, i, column, row});
+    if (shotBlocks && (o.code == kCodeMagic || o.code == kCodeBroom))
+      targets_.push_back({TargetKind::Tool, i, column, row});
     if (o.code == kCodeLadder) {
       mark(ladder_, o.x, o.y, o.x + kCellSize, o.y + kCellSize, 1);
       mark(support_, o.x, o.y, o.x + kCellSize, o.y + kCellSize, kJumpRise);

@@ -14,7 +14,9 @@
 #include <cstdint>
 #include <vector>
 
-enum class TargetKind { Key, Coin, Door };
+// Tool: the heroine's attack item (magic or broom) on a stage with blocks only
+// shots break, wanted first while she has no attack.
+enum class TargetKind { Key, Coin, Door, Tool };
 
 struct ReachTarget {
   TargetKind kind;

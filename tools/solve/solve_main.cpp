@@ -128,9 +128,10 @@ int Solve(const Options& o) {
               G.stage.KeyTotal, G.stage.CoinTotal, G.stage.StageObjectCount, sizeof(GameState) / 1024);
   std::fflush(stdout);
   const SearchResult r = SolveFromHere(o.search);
-  std::printf("search: %ld states explored, %ld made, %ld frames simulated in %.1f s (%.0f frames/s)\n",
-              r.explored, r.generated, r.framesSimulated, r.seconds,
-              r.seconds > 0 ? r.framesSimulated / r.seconds : 0.0);
+  std::printf("search: %ld states explored, %ld made, %ld frames simulated in %.1f s, %.1f s of processor"
+              " (%.0f frames per processor second)\n",
+              r.explored, r.generated, r.framesSimulated, r.seconds, r.cpuSeconds,
+              r.cpuSeconds > 0 ? r.framesSimulated / r.cpuSeconds : 0.0);
   const std::string out = !o.out.empty() || o.outDir.empty()
                               ? o.out
                               : (fs::path(o.outDir) / ReplayFileName(stageFile, character)).string();
