@@ -5,6 +5,7 @@
 
 #include "assets/sheet_rects.h"
 #include "generator.h"
+#include "scenes/contest_credits.h"
 #include "ui_canvas.h"
 
 using namespace uiart;
@@ -243,21 +244,10 @@ void DrawUser(ArtOutput& out) {
   SaveUi(out, "gsx/user.png", im);
 }
 
-// Titles of the 32 contest stages, one 300 x 30 strip each.
+// Titles of the 32 contest stages, one 300 x 30 strip each, in the list's order.
 void DrawUserName(ArtOutput& out) {
-  const char* titles[32] = {
-      "はじめの一歩",   "ダンヴァの大冒険", "プリスケット出動", "鍵はどこだ？",   "氷のすべり台",
-      "つみきの城",     "ゆらゆら足場",     "トゲの回廊",       "雲の上の散歩",   "ブロック迷路",
-      "星の階段",       "月夜の庭園",       "くずれる橋",       "ふたつの扉",     "風車の丘",
-      "地下水路",       "ランプの森",       "ジャンプ天国",     "魔法使いの塔",   "騎士の広間",
-      "氷の洞窟",       "鍵束パズル",       "時計じかけ",       "ホストリの試練", "プリスケの雪原",
-      "ダンヴァの夜",   "迷いの森",         "ホストリの封印",   "フェルリンの矢", "プリスケの工房",
-      "ダンヴァの城",   "フェルリンの旅"};
   Img im(300, 960);
-  for (int k = 0; k < 32; ++k) {
-    TextStyle st = PlainText(19);
-    TextIn(im, titles[k], 0, 30 * k, 300, 30, st);
-  }
+  for (int k = 0; k < 32; ++k) TextIn(im, kContestCredits[k].title, 0, 30 * k, 300, 30, PlainText(19));
   SaveUi(out, "gsx/user_name.png", im);
 }
 
