@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <queue>
@@ -28,6 +30,7 @@ struct Macro {
   uint32_t first;     // held in addition in the first `firstFrames` frames
   int firstFrames;
   int frames;
+  int attackAt = -1;  // the frame in which the attack key is tapped, if any
 };
 
 constexpr uint32_t L = kHeadlessLeft, R = kHeadlessRight, U = kHeadlessUp, D = kHeadlessDown;
@@ -37,7 +40,7 @@ constexpr int kStep = 6;       // a walk: 18 px
 constexpr int kTimeBucket = 120;  // frames: states apart by more are told apart where time matters
 constexpr int kJumpSpan = 12;  // a jump macro; the jump key is let go before it ends
 
-std::vector<Macro> MacrosFor(int character, bool ladders, bool heroineAttack) {
+std::vector<Macro> MacrosFor(int character, bool ladders, bool heroineAttack, bool targetsToHit) {
   std::vector<Macro> m = {
       {"left", L, 0, 0, kStep},
       {"right", R, 0, 0, kStep},
@@ -57,20 +60,27 @@ std::vector<Macro> MacrosFor(int character, bool ladders, bool heroineAttack) {
     m.push_back({"climb up", U, 0, 0, kStep});
     m.push_back({"climb down", D, 0, 0, kStep});
   }
-  if (character != kHeroine || heroineAttack) {
+  if (targetsToHit && (character != kHeroine || heroineAttack)) {
     m.push_back({"attack left", L, A, 1, kStep});
     m.push_back({"attack", 0, A, 1, kStep});
     m.push_back({"attack right", R, A, 1, kStep});
+    // Attacks in the air, at heights a standing attack cannot reach.
+    m.push_back({"hop, attack early", 0, J, 1, kJumpSpan, 3});
+    m.push_back({"hop, attack late", 0, J, 1, kJumpSpan, 7});
+    m.push_back({"jump, attack early", 0, J, 5, kJumpSpan, 3});
+    m.push_back({"jump, attack late", 0, J, 5, kJumpSpan, 7});
   }
   if (character == kDunva) {
     m.push_back({"glide left", L | S, 0, 0, kStep});
     m.push_back({"glide right", R | S, 0, 0, kStep});
   }
-  if (character == kHostri || character == kPlisket) m.push_back({"special", 0, S, 1, kStep});
+  if (targetsToHit && (character == kHostri || character == kPlisket)) m.push_back({"special", 0, S, 1, kStep});
   return m;
 }
 
-uint32_t MacroKeys(const Macro& m, int frame) { return m.hold | (frame < m.firstFrames ? m.first : 0); }
+uint32_t MacroKeys(const Macro& m, int frame) {
+  return m.hold | (frame < m.firstFrames ? m.first : 0) | (frame == m.attackAt ? A : 0);
+}
 
 // ---- Compact states: the words that differ from the start state ------------
 
@@ -223,7 +233,15 @@ class Search {
       ladders |= code == kCodeLadder;
       attackItem |= code == kCodeMagic || code == kCodeBroom;
     }
-    macros_ = MacrosFor(G.play.CurrentCharacter, ladders, attackItem);
+    // Attacks and specials only where there is something to hit.
+    bool targetsToHit = false;
+    for (int i = 0; i < s.StageObjectCount; ++i) targetsToHit |= s.StageObjects[i].active && s.StageObjects[i].breakKind == 2;
+    for (const EnemySlot& e : G.play.enemies) targetsToHit |= e.state != 0;
+    macros_ = MacrosFor(G.play.CurrentCharacter, ladders, attackItem, targetsToHit);
+    for (int i = 0; i < s.StageObjectCount; ++i) {
+      const StageObject& o = s.StageObjects[i];
+      if (o.active && (o.breakKind != 0 || o.code == kCodeMonsterBlock)) breakables_.push_back(i);
+    }
     // Where nothing moves by itself, when a place is reached does not matter.
     for (int i = 0; i < s.StageObjectCount; ++i) {
       const int code = s.StageObjects[i].code;
@@ -235,6 +253,7 @@ class Search {
 
   SearchResult Run() {
     const auto started = std::chrono::steady_clock::now();
+    const std::clock_t cpuStarted = std::clock();
     SearchResult result;
     auto scratch = std::make_unique<GameState>();
     nodes_.push_back({-1, -1, 0, 0, Estimate()});
@@ -260,7 +279,7 @@ class Search {
       ++result.explored;
       for (size_t m = 0; m < macros_.size() && goal < 0; ++m) {
         const Macro& macro = macros_[m];
-        if (macro.first == A && scratch->play.PlayerState.attackMode == 0) continue;
+        if ((macro.first == A || macro.attackAt >= 0) && scratch->play.PlayerState.attackMode == 0) continue;
         G = *scratch;
         int used = 0;
         bool dead = false, cleared = false;
@@ -320,6 +339,7 @@ class Search {
       if (storedBytes_ > options_.memoryBudget) DropWorst();
     }
     result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    result.cpuSeconds = static_cast<double>(std::clock() - cpuStarted) / CLOCKS_PER_SEC;
     HeadlessSetKeys(0);
     if (goal >= 0) {
       result.cleared = true;
@@ -327,6 +347,7 @@ class Search {
       result.keys = KeysTo(goal);
     } else {
       result.whyNot = Explain(open_.empty());
+      result.closestKeys = KeysTo(best_);
     }
     return result;
   }
@@ -338,13 +359,18 @@ class Search {
   // map counts every block that can go away as open, so such a state can
   // never clear.
   int Estimate() const {
-    constexpr int kPerTarget = 60;
+    // Large enough that taking a thing always brings the estimate down.
+    constexpr int kPerTarget = 1000;
     int column, row;
     ReachMap::PlayerCell(column, row);
     row = std::clamp(row, 0, ReachMap::kRows - 1);
+    const int rise = ReachMap::PlayerRise();
     const PlayerRecord& p = G.play.PlayerState;
     const bool keysLeft = p.keysTaken < G.stage.KeyTotal;
     int left = 0, nearest = ReachMap::kUnreachable, door = ReachMap::kUnreachable;
+    int tool = ReachMap::kUnreachable;
+    int nearestTarget = -1;
+    constexpr int kPerBlock = 15;
     const auto& targets = map_.targets();
     for (size_t t = 0; t < targets.size(); ++t) {
       const ReachTarget& target = targets[t];
@@ -354,18 +380,55 @@ class Search {
         if (!G.stage.StageObjects[target.object].active) continue;
         if (target.kind == TargetKind::Key && !keysLeft) continue;
       }
-      const int d = DistanceFrom(static_cast<int>(t), column, row);
+      const int d = WayTo(static_cast<int>(t), column, row, rise);
+      if (target.kind == TargetKind::Tool) {
+        // Without an attack the blocks only shots break stay shut: the
+        // nearest attack item comes before everything else.
+        if (p.attackMode == 0) tool = std::min(tool, d);
+        continue;
+      }
       if (isDoor) {
         door = std::min(door, d);
         continue;
       }
       if (d >= ReachMap::kUnreachable) return ReachMap::kUnreachable;
       ++left;
-      nearest = std::min(nearest, d);
+      if (d < nearest) {
+        nearest = d;
+        nearestTarget = static_cast<int>(t);
+      }
     }
+    // Blocks still standing around the nearest target (the map counts them
+    // open): breaking them is progress.
+    if (nearestTarget >= 0) nearest += kPerBlock * BlocksAround(targets[nearestTarget]);
     if (door >= ReachMap::kUnreachable) return ReachMap::kUnreachable;
+    if (tool < ReachMap::kUnreachable) return tool + (left + 1) * kPerTarget;
     if (left == 0) return door;
     return nearest + left * kPerTarget;
+  }
+
+  // Blocks that break (from below, by shots, by monsters) within three cells
+  // of a target.
+  int BlocksAround(const ReachTarget& target) const {
+    constexpr int kRadius = 3 * kCellSize;
+    int n = 0;
+    for (int i : breakables_) {
+      const StageObject& o = G.stage.StageObjects[i];
+      n += o.active && std::abs(o.x - target.column * kCellSize) <= kRadius &&
+           std::abs(o.y - target.row * kCellSize) <= kRadius;
+    }
+    return n;
+  }
+
+  // The climbing distance; where it sees no way (it is cruder than the
+  // game), the open distance with a penalty; kUnreachable only when there is
+  // no open way at all.
+  int WayTo(int t, int column, int row, int rise) const {
+    constexpr int kNoClimbPenalty = 400;
+    const int open = DistanceFrom(t, column, row);
+    if (open >= ReachMap::kUnreachable) return open;
+    const int climb = map_.ClimbDistance(t, column, row, rise);
+    return climb < ReachMap::kUnreachable ? std::max(climb, open) : open + kNoClimbPenalty;
   }
 
   // The body's middle can sit in a cell that a block's box reaches into:
@@ -429,12 +492,14 @@ class Search {
     ReachMap::PlayerCell(column, row);
     const PlayerRecord& p = G.play.PlayerState;
     out << "  closest state: after " << nodes_[best_].frames << " frames (" << nodes_[best_].frames / 60
-        << " s) at cell column " << column << ", row " << row << "; keys " << p.keysTaken << "/"
+        << " s) at cell column " << column << ", row " << row << " (world x " << p.x + G.play.CameraX
+        << ", y " << p.y - G.play.CameraY << (p.airborne || p.jumping ? ", in the air" : "") << "); keys " << p.keysTaken << "/"
         << int(G.stage.KeyTotal) << ", coins " << coinTotal_ - ActiveCoins() << "/" << coinTotal_ << "\n";
     const auto& targets = map_.targets();
     for (size_t t = 0; t < targets.size(); ++t) {
       const ReachTarget& target = targets[t];
       if (target.kind == TargetKind::Coin && !options_.allCoins) continue;
+      if (target.kind == TargetKind::Tool) continue;
       const bool open = target.kind == TargetKind::Door || G.stage.StageObjects[target.object].active;
       if (!open) continue;
       const char* kind = target.kind == TargetKind::Key ? "key" : target.kind == TargetKind::Coin ? "coin" : "door";
@@ -452,6 +517,7 @@ class Search {
   std::vector<Macro> macros_;
   int coinTotal_ = 0;
   bool timeMatters_ = false;
+  std::vector<int> breakables_;  // StageObject entries of blocks that break
   std::vector<Node> nodes_;
   std::vector<std::vector<uint64_t>> deltas_;
   std::priority_queue<OpenEntry> open_;

@@ -21,8 +21,10 @@ struct SearchResult {
   long generated = 0;          // states made
   long framesSimulated = 0;
   double seconds = 0;
+  double cpuSeconds = 0;       // processor time: the machine may be shared
   int clearFrames = 0;         // frames of play until the goal was reached
-  std::string whyNot;          // when not cleared: the best state reached and what it lacks
+  std::string whyNot;
+  std::vector<uint32_t> closestKeys;  // when not cleared: the input that led to the closest state          // when not cleared: the best state reached and what it lacks
 };
 
 // Searches from the current game state, which must be the first frame of

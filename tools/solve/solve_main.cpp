@@ -128,28 +128,37 @@ int Solve(const Options& o) {
               G.stage.KeyTotal, G.stage.CoinTotal, G.stage.StageObjectCount, sizeof(GameState) / 1024);
   std::fflush(stdout);
   const SearchResult r = SolveFromHere(o.search);
-  std::printf("search: %ld states explored, %ld made, %ld frames simulated in %.1f s (%.0f frames/s)\n",
-              r.explored, r.generated, r.framesSimulated, r.seconds,
-              r.seconds > 0 ? r.framesSimulated / r.seconds : 0.0);
+  std::printf("search: %ld states explored, %ld made, %ld frames simulated in %.1f s, %.1f s of processor"
+              " (%.0f frames per processor second)\n",
+              r.explored, r.generated, r.framesSimulated, r.seconds, r.cpuSeconds,
+              r.cpuSeconds > 0 ? r.framesSimulated / r.cpuSeconds : 0.0);
+  const std::string out = !o.out.empty() || o.outDir.empty()
+                              ? o.out
+                              : (fs::path(o.outDir) / ReplayFileName(stageFile, character)).string();
+  ReplayHeader h;
+  h.stageFile = stageFile;
+  h.stageHash = StageHash(stage.bytes);
+  h.physics = kPhysicsVersion;
+  h.mainNumber = stage.mainNumber;
+  h.character = character;
+  h.allCoins = o.search.allCoins;
   if (!r.cleared) {
     std::printf("NOT CLEARED: %s", r.whyNot.c_str());
+    if (!out.empty()) {
+      // The way to the closest state, to watch in tovanic-sim (not a replay:
+      // the check finds no goal in it).
+      std::vector<uint32_t> keys = prefix;
+      keys.insert(keys.end(), r.closestKeys.begin(), r.closestKeys.end());
+      const std::string closest = out + ".closest";
+      if (WriteReplay(closest, h, keys, error)) std::printf("  the way to it: %s\n", closest.c_str());
+    }
     GameShutdown();
     return 1;
   }
   std::printf("cleared in %d frames (%.1f s of the %d s limit)\n", r.clearFrames, r.clearFrames / 60.0,
               G.stage.TimeLimit);
   int result = 0;
-  const std::string out = !o.out.empty() || o.outDir.empty()
-                              ? o.out
-                              : (fs::path(o.outDir) / ReplayFileName(stageFile, character)).string();
   if (!out.empty()) {
-    ReplayHeader h;
-    h.stageFile = stageFile;
-    h.stageHash = StageHash(stage.bytes);
-    h.physics = kPhysicsVersion;
-    h.mainNumber = stage.mainNumber;
-    h.character = character;
-    h.allCoins = o.search.allCoins;
     std::vector<uint32_t> keys = prefix;
     keys.insert(keys.end(), r.keys.begin(), r.keys.end());
     h.clearFrame = static_cast<long>(keys.size());
