@@ -38,6 +38,18 @@ inline constexpr SheetRect kClockIcon{0, 44, 9, 11};
 inline constexpr SheetRect kCoinIcon{9, 44, 9, 11};
 }  // namespace num
 
+// "gsx/name.png": the name glyphs, 26 x 26 each; glyphs 0..25 lie on the row
+// at y 574, glyphs 26 and above on the row at y 548. Glyphs 26..35 are the
+// digits 0..9, 0..37 can be typed, 39..42 are the keyboard bars' words and
+// 43, 44 the settings page's arrows.
+namespace names {
+inline constexpr int kGlyphSize = 26;
+constexpr SheetRect Glyph(int g) {
+  return g < 26 ? SheetRect{kGlyphSize * g, 574, kGlyphSize, kGlyphSize}
+                : SheetRect{kGlyphSize * (g - 26), 548, kGlyphSize, kGlyphSize};
+}
+}  // namespace names
+
 // "gsx/stage_type.png": the heading and the four scroll type pictures, each
 // drawn at the place it is cut from.
 namespace stage_type {

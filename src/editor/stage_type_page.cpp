@@ -1,5 +1,7 @@
 #include "editor/stage_type_page.h"
 
+#include "app/input.h"
+#include "app/input_state.h"
 #include "assets/assets.h"
 #include "assets/sheet_draw.h"
 #include "assets/sheet_rects.h"
@@ -65,4 +67,12 @@ void StepPageCursor(int* column, int* row, int direction, int columns, int rows,
   if (direction < 0 || direction >= kPageDirections) return;
   *column = StepWithin(*column, kDx[direction], columns, wrap);
   *row = StepWithin(*row, kDy[direction], rows, wrap);
+}
+
+int LatchedPageKey(int pad, bool watchCancel) {
+  bool held[kPageCancel + 1];
+  HeldDirections(pad, held);
+  held[kPageDecide] = ActionHeld(kActionDecide);
+  held[kPageCancel] = ActionHeld(kActionCancel);
+  return LatchedPress(held, watchCancel ? kPageCancel + 1 : kPageDecide + 1);
 }

@@ -27,3 +27,11 @@ void HeldDirections(int pad, bool* held);
 // Moves the cursor (column, row) one step in `direction` within `columns` x
 // `rows`: with `wrap` it goes round at the edges, otherwise it stops there.
 void StepPageCursor(int* column, int* row, int direction, int columns, int rows, bool wrap);
+
+// The latched keys of a page: the four directions, then decide (action 1)
+// and, when the page watches it, cancel (action 2). Returns the first held
+// as a PageDirection, kPageDecide or kPageCancel, once per press (KeyLatch);
+// -1 otherwise.
+constexpr int kPageDecide = kPageDirections;
+constexpr int kPageCancel = kPageDirections + 1;
+int LatchedPageKey(int pad, bool watchCancel);
