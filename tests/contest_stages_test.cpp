@@ -14,6 +14,7 @@
 #include "play/stage_setup.h"
 #include "scenes/contest_credits.h"
 #include "stage/stage_format.h"
+#include "stage_start.h"
 
 namespace {
 
@@ -89,6 +90,16 @@ TEST(ContestStages, CreditsHoldEachEntrysLines) {
   // Groups 1 and 2: a maker of its own for each stage.
   for (int a = 0; a < 10; ++a)
     for (int b = a + 1; b < 10; ++b) EXPECT_STRNE(kContestCredits[a].creator, kContestCredits[b].creator);
+}
+
+// The tools play a main stage as the main game does and everything else in
+// single play: a contest text has a two-digit name too.
+TEST(ContestStages, OnlyMainStageFilesCountAsMainStages) {
+  EXPECT_EQ(MainStageNumberOf("content/stages/main/07.txt"), 7);
+  EXPECT_EQ(MainStageNumberOf("bin/bin42"), 42);
+  EXPECT_EQ(MainStageNumberOf("content/stages/contest/12.txt"), 0);
+  EXPECT_EQ(MainStageNumberOf("12.txt"), 0);
+  EXPECT_EQ(MainStageNumberOf("content/stages/main/91.txt"), 0);
 }
 
 }  // namespace

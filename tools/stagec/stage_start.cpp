@@ -27,7 +27,9 @@ bool StartStageFilePlay(const char* path, int character, std::string& error) {
 
 int MainStageNumberOf(const std::string& path) {
   std::string name = fs::path(path).filename().string();
-  if (name.size() == 6 && name.substr(2) == ".txt") name = name.substr(0, 2);
+  // Contest stages are NN.txt too: a text counts only in the main stages' folder.
+  const bool inMain = fs::path(path).parent_path().filename() == "main";
+  if (name.size() == 6 && name.substr(2) == ".txt" && inMain) name = name.substr(0, 2);
   else if (name.size() == 5 && name.rfind("bin", 0) == 0) name = name.substr(3);
   else return 0;
   if (name.size() != 2 || name[0] < '0' || name[0] > '9' || name[1] < '0' || name[1] > '9') return 0;

@@ -12,6 +12,6 @@ bool StartStageFilePlay(const char* path, int character, std::string& error);
 // The same for a stage record already in memory.
 void StartStageBytesPlay(const std::vector<uint8_t>& bytes, int character);
 
-// The main stage number a file stands for: "NN.txt" or "binNN" with NN
+// The main stage number a file stands for: "main/NN.txt" or "binNN" with NN
 // 1..50 gives NN, any other name 0 (a sample, contest or user stage).
 int MainStageNumberOf(const std::string& path);
