@@ -9,7 +9,10 @@
 #include "play/game_over.h"
 #include "play/play_scene.h"
 #include "play/stage_card.h"
+#include "scenes/character_select.h"
+#include "scenes/contest_menus.h"
 #include "scenes/error_screens.h"
+#include "scenes/options_menus.h"
 #include "scenes/story_scenes.h"
 #include "scenes/title_menu.h"
 
@@ -39,13 +42,13 @@ constexpr SceneEntry kSceneEntries[] = {
     {Scene::EndingCast, "EndingCast", EndingCastScene},
     {Scene::StaffRoll, "StaffRoll", StaffRollScene},
     {Scene::GameOver, "GameOver", GameOverScene},
-    {Scene::Options, "Options", nullptr},
-    {Scene::KeyConfig, "KeyConfig", nullptr},
-    {Scene::CharacterSelect, "CharacterSelect", nullptr},
+    {Scene::Options, "Options", OptionsScene},
+    {Scene::KeyConfig, "KeyConfig", KeyConfigScene},
+    {Scene::CharacterSelect, "CharacterSelect", CharacterSelectScene},
     {Scene::VersionError, "VersionError", VersionErrorScene},
     {Scene::FileError, "FileError", FileErrorScene},
-    {Scene::ExtraMenu, "ExtraMenu", nullptr},
-    {Scene::ContestSelect, "ContestSelect", nullptr},
+    {Scene::ExtraMenu, "ExtraMenu", ExtraMenuScene},
+    {Scene::ContestSelect, "ContestSelect", ContestSelectScene},
 };
 
 struct SceneTable {

@@ -22,7 +22,8 @@ void DigitStrip(Img& im, const TextStyle& st) {
     int w = TextWidth(s, st.size, 0, st.bold);
     Text(tmp, s, (40 - w) / 2, (40 - st.size) / 2 - 1, st);
     Img thin = Scaled(tmp, 28, 40);
-    int cx = 376 + (51 * d) / 2 + 13;
+    // Centred where the two crops overlap: [376 + 25 d + d / 2, 376 + 25 d + 25).
+    int cx = 376 + 25 * d + (d / 2 + 25) / 2;
     Blit(im, thin, cx - 14, 551 + (35 - 40) / 2);
   }
 }
@@ -178,7 +179,9 @@ void DrawAll01(ArtOutput& out) {
     TextIn(im, lv[k], 20 + 60 * k + 10, 650, 50, 53, PlainText(24));
     TextIn(im, lv[k], 336 + 60 * k + 10, 438, 50, 53, GoldText(24));
   }
-  TextIn(im, "次回の起動から有効になります", 344, 542, 250, 32, SmallText(15));
+  // Drawn at x 490 beside the full-screen choice, which reaches x 513: the
+  // words keep to the right part of the strip.
+  TextLeft(im, "次回の起動から有効になります", 372, 542, 32, SmallText(15));
   const char* ex[3] = {"すべての演出を表示します", "演出を少しひかえめにします", "演出を最小限にします"};
   for (int k = 0; k < 3; ++k) TextLeft(im, ex[k], 350, 574 + 32 * k, 32, SmallText(16));
   SaveUi(out, "gsx/all_01.png", im);
@@ -225,9 +228,14 @@ void DrawUser(ArtOutput& out) {
   }
   TextStyle ws = PlainText(26);
   Text(im, "ステージ", 660, 202 + 8, ws);
-  // The back button's underlay.
-  RoundRectGrad(im, 469, 99, 169, 40, 18, Rgb(255, 210, 120, 0.55f), Rgb(200, 120, 30, 0.35f));
-  RoundFrame(im, 469, 99, 169, 40, 18, 1.5f, Rgb(255, 230, 160, 0.9f));
+  // The back button's underlay: the contest pages draw it 35 pixels left of
+  // and 20 below the button's cell, so the word stands on a glowing ledge
+  // whose middle is 104 pixels in.
+  Ellipse(im, 571, 117, 68, 10, Rgb(255, 190, 100, 0.3f));
+  Ellipse(im, 571, 117, 58, 5, Rgb(255, 214, 140, 0.75f));
+  Ellipse(im, 571, 116, 40, 2, Rgb(255, 248, 220, 0.9f));
+  Sparkle(im, 509, 117, 5, Rgb(255, 230, 160, 0.9f));
+  Sparkle(im, 633, 117, 5, Rgb(255, 230, 160, 0.9f));
   // Page indicators.
   for (int p = 0; p < 2; ++p) {
     RoundRect(im, 472, 14 + 30 * p, 158, 26, 8, Rgb(20, 20, 60, 0.8f));

@@ -175,6 +175,39 @@ std::string EditorJson() {
   return o.Close();
 }
 
+std::string IntArray(const int* values, int count) {
+  std::string out = "[";
+  for (int i = 0; i < count; ++i) out += (i ? "," : "") + std::to_string(values[i]);
+  return out + "]";
+}
+
+// The contest menus, the options, the key configuration and the character
+// page: the settings they change and, on the pages with two, their cursors.
+void AddMenuFields(JsonObject& o) {
+  const int scene = G.app.Scene;
+  const bool contest = scene == Scene::ExtraMenu || scene == Scene::ContestSelect;
+  const bool settings = scene == Scene::Options || scene == Scene::KeyConfig;
+  if (!contest && !settings && scene != Scene::CharacterSelect) return;
+  const SceneState& s = G.scenes;
+  o.Int("contestGroup", s.ContestGroup);
+  o.Int("contestProgressIndex", G.save.ContestProgressIndex);
+  o.Raw("buttonMap", IntArray(G.input.ButtonMap, kPadButtons));
+  if (scene == Scene::KeyConfig) o.Raw("buttonMapEdit", IntArray(s.ButtonMapEdit, kPadButtons));
+  o.Int("musicVolume", G.assets.MusicVolume);
+  o.Int("soundVolume", G.assets.SoundVolume);
+  o.Int("fullScreen", G.save.FullScreen);
+  if (scene == Scene::ExtraMenu) {
+    o.Int("cursorX", s.groupColumn);
+    o.Int("cursorY", s.groupRow);
+  } else if (scene == Scene::ContestSelect) {
+    o.Int("cursorX", s.listColumn);
+    o.Int("cursorY", s.listRow);
+  } else if (scene == Scene::CharacterSelect) {
+    o.Int("cursorX", s.characterColumn);
+    o.Int("cursorY", s.characterRow);
+  }
+}
+
 }  // namespace
 
 std::string DumpState(long frame, bool objects) {
@@ -244,5 +277,6 @@ std::string DumpState(long frame, bool objects) {
   o.Raw("effects", EffectsJson());
   AddGimmickFields(o, objects);
   if (InEditorScenes(G.app.Scene)) o.Raw("editor", EditorJson());
+  AddMenuFields(o);
   return o.Close();
 }
