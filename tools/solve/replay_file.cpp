@@ -86,7 +86,8 @@ bool WriteReplay(const std::string& path, const ReplayHeader& h, const std::vect
 }
 
 std::string ReplayFileName(const std::string& stageFile, int character) {
-  std::string name = stageFile;
+  // A stage outside content/stages is named by its file alone.
+  std::string name = stageFile.empty() || stageFile[0] != '/' ? stageFile : std::filesystem::path(stageFile).filename().string();
   if (name.size() > 4 && name.substr(name.size() - 4) == ".txt") name.resize(name.size() - 4);
   for (char& c : name)
     if (c == '/' || c == '\\' || c == ' ') c = '-';

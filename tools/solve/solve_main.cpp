@@ -144,12 +144,12 @@ int Solve(const Options& o) {
   h.allCoins = o.search.allCoins;
   if (!r.cleared) {
     std::printf("NOT CLEARED: %s", r.whyNot.c_str());
-    if (!out.empty()) {
+    if (!o.out.empty()) {
       // The way to the closest state, to watch in tovanic-sim (not a replay:
       // the check finds no goal in it).
       std::vector<uint32_t> keys = prefix;
       keys.insert(keys.end(), r.closestKeys.begin(), r.closestKeys.end());
-      const std::string closest = out + ".closest";
+      const std::string closest = o.out + ".closest";
       if (WriteReplay(closest, h, keys, error)) std::printf("  the way to it: %s\n", closest.c_str());
     }
     GameShutdown();
