@@ -2,6 +2,10 @@
 
 #include "app/game_state.h"
 #include "app/stage_start.h"
+#include "editor/edit_setup.h"
+#include "editor/editor_save.h"
+#include "editor/editor_scene.h"
+#include "editor/user_stage_list.h"
 #include "play/game_over.h"
 #include "play/play_scene.h"
 #include "play/stage_card.h"
@@ -27,13 +31,13 @@ constexpr SceneEntry kSceneEntries[] = {
     {Scene::Prologue, "Prologue", PrologueScene},
     {Scene::Play, "Play", PlayScene},
     {Scene::StageAdvice, "StageAdvice", StageAdviceScene},
-    {Scene::UserStageList, "UserStageList", nullptr},
-    {Scene::EditSetup, "EditSetup", nullptr},
-    {Scene::Editor, "Editor", nullptr},
+    {Scene::UserStageList, "UserStageList", UserStageListScene},
+    {Scene::EditSetup, "EditSetup", EditSetupScene},
+    {Scene::Editor, "Editor", EditorScene},
     {Scene::SinglePlay, "SinglePlay", PlayScene},
     {Scene::StageStart, "StageStart", StageStartScene},
     {Scene::StageIntro, "StageIntro", StageIntroScene},
-    {Scene::EditorSave, "EditorSave", nullptr},
+    {Scene::EditorSave, "EditorSave", EditorSaveScene},
     {Scene::EndingMoon, "EndingMoon", EndingMoonScene},
     {Scene::EndingCast, "EndingCast", EndingCastScene},
     {Scene::StaffRoll, "StaffRoll", StaffRollScene},

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "assets/sheet_rects.h"
 #include "generator.h"
+#include "scenes/contest_credits.h"
 #include "ui_canvas.h"
 
 using namespace uiart;
@@ -65,6 +67,13 @@ void DrawFont12(ArtOutput& out) {
     if (!hi) {
       for (int i = 0; i < 4; ++i) TextIn(im, kSlotEntries[i], 240, 54 + 52 * i, 139, 52, DimText(20));
       ClearMark(im, 289, 282);
+    }
+    // The stage type page's back button: lit in font1 (under the cursor), plain in font2.
+    {
+      const SheetRect& b = font12::kBackButton;
+      if (!hi) RoundRect(im, b.x + 2, b.y + 4, b.w - 4, b.h - 8, 10, Rgb(200, 140, 40, 0.35f));
+      RoundFrame(im, b.x + 2, b.y + 4, b.w - 4, b.h - 8, 10, 1.5f, hi ? Rgb(150, 150, 220) : Rgb(255, 230, 150));
+      TextIn(im, "もどる", b.x, b.y, b.w, b.h, hi ? PlainText(18) : GoldText(18));
     }
     TextStyle ds = hi ? GoldText(28) : PlainText(28);
     ds.bold = true;
@@ -243,21 +252,10 @@ void DrawUser(ArtOutput& out) {
   SaveUi(out, "gsx/user.png", im);
 }
 
-// Titles of the 32 contest stages, one 300 x 30 strip each.
+// Titles of the 32 contest stages, one 300 x 30 strip each, in the list's order.
 void DrawUserName(ArtOutput& out) {
-  const char* titles[32] = {
-      "はじめの一歩",   "ダンヴァの大冒険", "プリスケット出動", "鍵はどこだ？",   "氷のすべり台",
-      "つみきの城",     "ゆらゆら足場",     "トゲの回廊",       "雲の上の散歩",   "ブロック迷路",
-      "星の階段",       "月夜の庭園",       "くずれる橋",       "ふたつの扉",     "風車の丘",
-      "地下水路",       "ランプの森",       "ジャンプ天国",     "魔法使いの塔",   "騎士の広間",
-      "氷の洞窟",       "鍵束パズル",       "時計じかけ",       "ホストリの試練", "プリスケの雪原",
-      "ダンヴァの夜",   "迷いの森",         "ホストリの封印",   "フェルリンの矢", "プリスケの工房",
-      "ダンヴァの城",   "フェルリンの旅"};
   Img im(300, 960);
-  for (int k = 0; k < 32; ++k) {
-    TextStyle st = PlainText(19);
-    TextIn(im, titles[k], 0, 30 * k, 300, 30, st);
-  }
+  for (int k = 0; k < 32; ++k) TextIn(im, kContestCredits[k].title, 0, 30 * k, 300, 30, PlainText(19));
   SaveUi(out, "gsx/user_name.png", im);
 }
 

@@ -186,6 +186,28 @@ void AddMenuFields(JsonObject& o) {
   }
 }
 
+// The editor's page, cursor, selection and slot with the cells of each
+// category, while the editor or a slot screen runs.
+bool InEditorScenes(int scene) {
+  return scene == Scene::UserStageList || scene == Scene::EditSetup || scene == Scene::Editor ||
+         scene == Scene::EditorSave;
+}
+
+std::string EditorJson() {
+  const EditorState& ed = G.editor;
+  JsonObject counts;
+  constexpr const char* kCategoryNames[kCategoryCount] = {"blocks", "items", "enemies", "start", "goal"};
+  for (int i = 0; i < kCategoryCount; ++i) counts.Int(kCategoryNames[i], ed.CategoryCounts[i]);
+  JsonObject o;
+  o.Int("mode", ed.EditorMode);
+  o.Int("cursorX", G.play.PlayerState.x);
+  o.Int("cursorY", G.play.PlayerState.y);
+  o.Int("selectedCode", ed.SelectedCode);
+  o.Int("slotNumber", ed.SlotNumber);
+  o.Raw("counts", counts.Close());
+  return o.Close();
+}
+
 }  // namespace
 
 std::string DumpState(long frame, bool objects) {
@@ -255,5 +277,6 @@ std::string DumpState(long frame, bool objects) {
   o.Raw("effects", EffectsJson());
   AddGimmickFields(o, objects);
   AddMenuFields(o);
+  if (InEditorScenes(G.app.Scene)) o.Raw("editor", EditorJson());
   return o.Close();
 }
