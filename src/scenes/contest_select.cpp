@@ -10,7 +10,8 @@
 #include "play/stage_setup.h"
 #include "save/progress_file.h"
 #include "scenes/contest_menus.h"
-#include "scenes/contest_texts.h"
+#include "scenes/contest_credits.h"
+#include "stage/contest_stages.h"
 #include "stage/stage_load.h"
 
 namespace {
@@ -30,10 +31,18 @@ constexpr GroupLook kLooks[kContestGroups] = {
     {112, 45, 270, 270, 112, 485, 65, 60, 430, 500, 487},
     {14, 44, 280, 270, 112, 480, 115, 60, 355, 495, 0},
 };
+// The credits follow the table's order, stage by stage.
+static_assert([] {
+  for (int k = 0; k < kContestStageCount; ++k)
+    if (kContestCredits[k].stage != kContestStages[k].number) return false;
+  return true;
+}());
+
 constexpr int kFixedRowY[3] = {115, 192, 266};  // groups 1 and 2
 constexpr int kColumnX[2] = {40, 424};
 constexpr int kFirstStageTextY = 457;           // stage 11, the one with the tall frame
 constexpr int kLinePitch = 22;
+constexpr int kContestCommentLines = 5;  // at most, on one page
 
 const GroupLook& Look() {
   const int g = G.scenes.ContestGroup;
@@ -97,13 +106,16 @@ void DrawInfo(const ContestStage* stage) {
     return;
   }
   const int k = ContestTitleStrip(*stage);
+  const ContestCredit& credit = kContestCredits[k];
   const int t = k == 0 ? kFirstStageTextY : Look().textY;
-  DrawText(70, t, MakeColor(255, 128, 128), "製作者：%s", kContestInfo[k].creator);
-  const int page = Page();
-  for (int i = 0; i < ContestCommentLineCount(k, page); ++i)
-    DrawText(70, t + kLinePitch + kLinePitch * i, white, "%s", ContestCommentLine(k, page, i));
-  if (ContestHasTwoPages(k) && Look().pageIndicatorY != 0)
-    DrawImageRect(590, Look().pageIndicatorY, 470, page == 0 ? 12 : 42, 162, 30, Pic("gsx/user.png"),
+  DrawText(70, t, MakeColor(255, 128, 128), "製作者：%s", credit.creator);
+  // A stage with one page shows the same lines on both.
+  const bool twoPages = credit.lines[1] > 0;
+  const int page = twoPages ? Page() : 0;
+  for (int i = 0; i < credit.lines[page] && i < kContestCommentLines; ++i)
+    DrawText(70, t + kLinePitch + kLinePitch * i, white, "%s", credit.page[page][i]);
+  if (twoPages && Look().pageIndicatorY != 0)
+    DrawImageRect(590, Look().pageIndicatorY, 470, Page() == 0 ? 12 : 42, 162, 30, Pic("gsx/user.png"),
                   true, false);
 }
 
