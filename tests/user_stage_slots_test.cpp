@@ -520,3 +520,108 @@ TEST_F(SlotsTest, KeyboardCursorStopsAtItsEdges) {
 }
 
 }  // namespace
+
+// ---- The whole way round -----------------------------------------------------
+
+class RoundTripTest : public SlotsTest {
+ public:
+  // In the editor: moves a cursor by presses until `at` reads `target`.
+  void PressUntil(uint32_t key, const int& at, int target) {
+    for (int i = 0; i < 100 && at != target; ++i) Press(key);
+    ASSERT_EQ(at, target);
+  }
+  // Opens the menu from the grid page (the save screen comes back to it open).
+  void ChooseMenuEntry(int entry) {
+    if (G.editor.EditorMode == 1) Press(kHeadlessC);
+    ASSERT_EQ(G.editor.EditorMode, 2);
+    PressUntil(kHeadlessDown, G.app.MenuCursor, entry);
+    Press(kZ);
+  }
+  // Picks a code from the block palette and places it at grid cell (column, row).
+  void PlaceFromBlockPalette(int paletteColumn, int paletteRow, int column, int row) {
+    ChooseMenuEntry(0);
+    ASSERT_EQ(G.editor.EditorMode, 3);
+    PressUntil(kHeadlessRight, G.editor.pageColumn, paletteColumn);
+    PressUntil(kHeadlessDown, G.editor.pageRow, paletteRow);
+    Press(kZ);
+    ASSERT_EQ(G.editor.EditorMode, 1);
+    const int& x = G.play.PlayerState.x;
+    const int& y = G.play.PlayerState.y;
+    PressUntil(x < column ? kHeadlessRight : kHeadlessLeft, x, column);
+    PressUntil(y < row ? kHeadlessDown : kHeadlessUp, y, row);
+    Press(kZ);
+  }
+};
+
+TEST_F(RoundTripTest, AStageBuiltByKeysIsSavedListedPlayedAndCleared) {
+  // Slot 5 is empty: its menu opens on make new; a single-screen stage.
+  OpenSlotMenu(5);
+  Press(kZ);
+  ASSERT_EQ(G.app.Scene, Scene::EditSetup);
+  Frame();
+  Press(kZ);
+  ASSERT_EQ(G.app.Scene, Scene::Editor);
+  Frame();
+  ASSERT_EQ(G.editor.EditorMode, 1);
+
+  // A floor, the heroine's start and the goal door a few steps to her right.
+  PlaceFromBlockPalette(1, 4, 0, 29);
+  PlaceFromBlockPalette(5, 4, 2, 26);
+  PlaceFromBlockPalette(5, 2, 8, 26);
+  const uint8_t* grid = G.stage.EditBuffer.StageGrid;
+  EXPECT_EQ(grid[29 * 80 + 0], 1);
+  EXPECT_EQ(grid[26 * 80 + 2], kCodeStart);
+  EXPECT_EQ(grid[26 * 80 + 8], kCodeGoal);
+
+  // Saved as "OK".
+  ChooseMenuEntry(5);
+  ASSERT_EQ(G.app.Scene, Scene::EditorSave);
+  Frame();
+  Type(14);
+  Type(10);
+  FinishAndSave();
+  ASSERT_EQ(G.app.Scene, Scene::Editor);
+  const std::vector<uint8_t> file = data().Read(SlotFile(5));
+  ASSERT_EQ(file.size(), 4880u);
+  EXPECT_EQ(file, EditBufferBytes());
+  EXPECT_EQ(file[kOffsetName], 14);
+  EXPECT_EQ(file[kOffsetName + 1], 10);
+
+  // Out through the quit dialog to the title, whose cursor waits on user stages.
+  Frame();
+  EXPECT_EQ(G.editor.EditorMode, 2);
+  ChooseMenuEntry(6);
+  ASSERT_EQ(G.editor.EditorMode, 8);
+  Press(kHeadlessUp);
+  Press(kZ);
+  for (int i = 0; i < 3 && G.app.Scene != Scene::Title; ++i) Frame();
+  ASSERT_EQ(G.app.Scene, Scene::Title);
+  EXPECT_EQ(G.app.MenuCursor, 2);
+  Frame();  // the title sees the decide key let go
+  Press(kZ);
+  ASSERT_EQ(G.app.Scene, Scene::UserStageList);
+
+  // Listed with its name, on the same slot; played from it and cleared.
+  Frame();
+  EXPECT_EQ(G.slots.listFirst + G.slots.listRow + 1, 5);
+  EXPECT_EQ(G.slots.SlotList[4].exists, 1);
+  EXPECT_EQ(G.slots.SlotList[4].name[0], 14);
+  EXPECT_EQ(G.slots.SlotList[4].name[1], 10);
+  EXPECT_EQ(G.slots.SlotList[4].name[2], kNoGlyph);
+  Press(kZ);
+  ASSERT_EQ(G.app.MenuCursor, 0);
+  Frame(kZ);
+  ASSERT_EQ(G.app.Scene, Scene::SinglePlay);
+  bool reachedGoal = false, missed = false;
+  for (int f = 0; f < 1500 && G.app.Scene == Scene::SinglePlay; ++f) {
+    Frame(kHeadlessRight);
+    reachedGoal = reachedGoal || G.play.PlayerState.phase == PlayerPhase::GoalReached;
+    missed = missed || G.play.PlayerState.phase == PlayerPhase::Miss;
+  }
+  EXPECT_TRUE(reachedGoal);
+  EXPECT_FALSE(missed);
+  EXPECT_EQ(G.app.Scene, Scene::UserStageList);
+  Frame();
+  EXPECT_EQ(G.slots.listFirst + G.slots.listRow + 1, 5);
+  EXPECT_EQ(data().Read(SlotFile(5)), file);  // playing writes nothing
+}

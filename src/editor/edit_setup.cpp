@@ -1,7 +1,6 @@
 #include "editor/edit_setup.h"
 
 #include "app/game_state.h"
-#include "app/input.h"
 #include "app/scene_table.h"
 #include "assets/assets.h"
 #include "editor/stage_type_page.h"
@@ -36,17 +35,12 @@ void EditSetupScene(int pad) {
   DrawImage(0, 0, Pic("gsx/ori_sele.png"), true);
   DrawStageTypePage(ed.pageColumn, ed.pageRow, false);
 
-  enum { kDecide = kPageDirections, kCancel, kKeyCount };
-  bool keys[kKeyCount];
-  HeldDirections(pad, keys);
-  keys[kDecide] = ActionHeld(kActionDecide);
-  keys[kCancel] = ActionHeld(kActionCancel);
-  const int pressed = LatchedPress(keys, kKeyCount);
+  const int pressed = LatchedPageKey(pad, true);
   if (pressed < 0) return;
   if (pressed < kPageDirections) {
     PlaySe(kSoundCursor);
     StepPageCursor(&ed.pageColumn, &ed.pageRow, pressed, kTypePageColumns, kTypePageRows, true);
-  } else if (pressed == kCancel || ed.pageRow == kTypePageBackRow) {
+  } else if (pressed == kPageCancel || ed.pageRow == kTypePageBackRow) {
     BackToList();
   } else {
     ChooseType(ed.pageColumn, ed.pageRow);

@@ -3,6 +3,7 @@
 #include "app/input.h"
 #include "app/scene_table.h"
 #include "assets/assets.h"
+#include "assets/sheet_draw.h"
 #include "editor/editor_pages.h"
 #include "platform/draw_scope.h"
 #include "platform/platform.h"
@@ -118,14 +119,16 @@ void MenuPageInput(int pad) {
   }
 }
 
-void DrawQuitDialog() {
+void DrawAnswerDialog(const SheetRect& question, int choice) {
   const int ui = Pic("gsx/ui1.png");
   DrawImageRect(495, 370, 404, 0, 256, 185, ui, true, false);
-  DrawImageRect(520, 390, 589, 365, 203, 38, ui, true, false);
+  DrawSheetRect(520, 390, question, ui);
   DrawImageRect(605, 435, 438, 233, 60, 35, ui, true, false);
   DrawImageRect(600, 470, 438, 266, 60, 35, ui, true, false);
-  DrawAnswerHighlight(G.app.MenuCursor == 0 ? 0 : 1);
+  DrawAnswerHighlight(choice == 0 ? 0 : 1);
 }
+
+void DrawQuitDialog() { DrawAnswerDialog({589, 365, 203, 38}, G.app.MenuCursor); }
 
 void QuitDialogInput(int pad) {
   const bool held[] = {(pad & kPadUp) != 0, (pad & kPadDown) != 0, ActionHeld(kActionDecide)};

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "assets/sheet_rects.h"
+
 // EditorMode values.
 namespace EditorPage {
 enum : int16_t {
@@ -26,6 +28,10 @@ void GridPageInput(int pad);
 void DrawMenuPage();
 void MenuPageInput(int pad);
 void DrawQuitDialog();
+// The yes/no dialog of the quit question and of the save screen: the panel,
+// the question (rectangle `question` of "gsx/ui1.png"), both answers and the
+// highlight on `choice` (0 yes, 1 no).
+void DrawAnswerDialog(const SheetRect& question, int choice);
 void QuitDialogInput(int pad);
 
 // The block palette and the enemy and item palette.

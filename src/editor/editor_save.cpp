@@ -5,6 +5,7 @@
 #include "app/scene_table.h"
 #include "assets/assets.h"
 #include "assets/sheet_draw.h"
+#include "editor/editor_pages.h"
 #include "editor/user_stage_files.h"
 #include "platform/platform.h"
 #include "stage/stage_format.h"
@@ -77,23 +78,11 @@ void DrawNamePanel(int pic) {
   }
 }
 
-void DrawDialog() {
-  const int ui = Pic("gsx/ui1.png");
-  DrawImageRect(495, 370, 404, 0, 256, 185, ui, true, false);
-  DrawImageRect(520, 390, 438, 201, 210, 35, ui, true, false);
-  DrawImageRect(605, 435, 438, 233, 60, 35, ui, true, false);
-  DrawImageRect(600, 470, 438, 266, 60, 35, ui, true, false);
-  const int c = S().dialogChoice;
-  SetBlendMode(kBlendAdd, 128);
-  DrawBox(540, 433 + 33 * c, 710, 463 + 30 * c, MakeColor(128, 128, 255), true);
-  SetBlendMode(kBlendNone, 0);
-}
-
 void DrawSaveScreen() {
   const int pic = Pic("gsx/name.png");
   DrawKeyboard(pic);
   DrawNamePanel(pic);
-  if (S().dialogOpen) DrawDialog();
+  if (S().dialogOpen) DrawAnswerDialog({438, 201, 210, 35}, S().dialogChoice);
   if (S().saveFailed) DrawText(270, 570, MakeColor(255, 255, 255), "%s", kSaveFailedLine);
 }
 

@@ -7,6 +7,7 @@
 #include "app/scene_table.h"
 #include "assets/assets.h"
 #include "assets/sheet_draw.h"
+#include "editor/editor_cells.h"
 #include "editor/user_stage_files.h"
 #include "stage/stage_load.h"
 #include "editor/user_stage_play.h"
@@ -241,11 +242,7 @@ void EditSlot() {
   LoadPlayerSheet(kHeroine);
   G.app.MenuCursor = 0;
   EnterScene(Scene::Editor);
-  for (int16_t& count : ed.CategoryCounts) count = 0;
-  for (uint8_t code : G.stage.EditBuffer.StageGrid) {
-    const int category = static_cast<int>(CategoryOfCode(code));
-    if (category >= 1 && category <= kCategoryCount) ed.CategoryCounts[category - 1] += 1;
-  }
+  CountCategories(G.stage.EditBuffer.StageGrid, ed.CategoryCounts);
   const StageFile& s = G.stage.EditBuffer;
   ReadTrailer(G.stage, reinterpret_cast<const uint8_t*>(&s));
   G.play.sceneTimer = G.stage.TimeLimit;
