@@ -24,10 +24,10 @@ struct GoldenCase {
 };
 
 constexpr GoldenCase kGoldenCases[] = {
-    {"01", 1, "stage_type1.png"},
-    {"02", 2, "stage_type2.png"},
-    {"03", 3, "stage_type3.png"},
-    {"04", 4, "stage_type4.png"},
+    {"screen-type1", 1, "stage_type1.png"},
+    {"screen-type2", 2, "stage_type2.png"},
+    {"screen-type3", 3, "stage_type3.png"},
+    {"screen-type4", 4, "stage_type4.png"},
 };
 
 TEST(GoldenScreens, AStageOfEachType) {

@@ -110,8 +110,9 @@ TEST_F(TwoCanvases, PlayFramesOfEveryStageTypeDarknessAndPause) {
     int darkness;
     bool paused;
   };
-  const Case cases[] = {{"01", "type1", 0, false}, {"02", "type2", 0, false}, {"03", "type3", 0, false},
-                        {"04", "type4", 0, false}, {"01", "dark", 2, false},  {"02", "pause", 0, true}};
+  const Case cases[] = {{"screen-type1", "type1", 0, false}, {"screen-type2", "type2", 0, false},
+                        {"screen-type3", "type3", 0, false}, {"screen-type4", "type4", 0, false},
+                        {"screen-type1", "dark", 2, false},  {"screen-type2", "pause", 0, true}};
   for (const Case& c : cases) {
     HeadlessGame game;
     HeadlessConfigure(TOVANIC_RUN_DIR, game.data.path().c_str(), TOVANIC_RUN_DIR "/tovanic-font.ttf");

@@ -2,6 +2,7 @@
 // rectangle they draw: it must lie inside its picture and show something.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <set>
@@ -68,12 +69,20 @@ TEST_F(PictureCoverage, EveryCellCodeOutsidePlay) {
 TEST_F(PictureCoverage, SampleStagesWithEveryCharacter) {
   std::set<std::string> pictures;
   std::string problems;
-  // Every sample stage with the heroine; the other characters on two of them.
+  // Every named sample stage and the first stage of each world (one tile set
+  // each) with the heroine; the other characters on two of them. The numbered
+  // stages are all played through by the replay tests.
+  const auto chosen = [](const std::string& name, int character) {
+    const bool numbered = name.size() == 2 && std::isdigit(static_cast<unsigned char>(name[0])) &&
+                          std::isdigit(static_cast<unsigned char>(name[1]));
+    if (character != 0) return name == "03" || name == "04";
+    return !numbered || name[1] == '1';
+  };
   for (int character = 0; character <= 4; ++character) {
     for (const auto& entry : std::filesystem::directory_iterator(TOVANIC_SOURCE_DIR "/content/stages/main")) {
       if (entry.path().extension() != ".txt") continue;
       const std::string name = entry.path().stem().string();
-      if (character != 0 && name != "03" && name != "04") continue;
+      if (!chosen(name, character)) continue;
       SCOPED_TRACE(entry.path().filename().string() + " character " + std::to_string(character));
       SetDrawRecording(true);
       // Stand, walk right, jump, walk left, climb, pause and resume.

@@ -35,3 +35,32 @@ int LatchedPress(const bool* held, int count) {
   G.input.KeyLatch = 1;
   return first;
 }
+
+bool HeldRepeatActs(bool everyOtherFrame) {
+  InputState& in = G.input;
+  bool acts = false;
+  if (in.RepeatCount == 0 || in.RepeatCount == kRepeatDelay) {
+    if (in.RepeatSkip) {
+      in.RepeatSkip = 0;
+    } else {
+      acts = true;
+      if (everyOtherFrame) in.RepeatSkip = 1;
+    }
+  }
+  if (in.RepeatCount < kRepeatDelay) in.RepeatCount += 1;
+  return acts;
+}
+
+void ResetRepeat() {
+  G.input.RepeatCount = 0;
+  G.input.RepeatSkip = 0;
+}
+
+int RepeatedDirection(int padBits, int watched) {
+  constexpr int kOrder[] = {kPadUp, kPadDown, kPadLeft, kPadRight};
+  for (int bit : kOrder) {
+    if (padBits & watched & bit) return HeldRepeatActs(true) ? bit : 0;
+  }
+  ResetRepeat();
+  return 0;
+}

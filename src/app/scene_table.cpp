@@ -2,10 +2,17 @@
 
 #include "app/game_state.h"
 #include "app/stage_start.h"
+#include "editor/edit_setup.h"
+#include "editor/editor_save.h"
+#include "editor/editor_scene.h"
+#include "editor/user_stage_list.h"
 #include "play/game_over.h"
 #include "play/play_scene.h"
 #include "play/stage_card.h"
+#include "scenes/character_select.h"
+#include "scenes/contest_menus.h"
 #include "scenes/error_screens.h"
+#include "scenes/options_menus.h"
 #include "scenes/story_scenes.h"
 #include "scenes/title_menu.h"
 
@@ -24,24 +31,24 @@ constexpr SceneEntry kSceneEntries[] = {
     {Scene::Prologue, "Prologue", PrologueScene},
     {Scene::Play, "Play", PlayScene},
     {Scene::StageAdvice, "StageAdvice", StageAdviceScene},
-    {Scene::UserStageList, "UserStageList", nullptr},
-    {Scene::EditSetup, "EditSetup", nullptr},
-    {Scene::Editor, "Editor", nullptr},
+    {Scene::UserStageList, "UserStageList", UserStageListScene},
+    {Scene::EditSetup, "EditSetup", EditSetupScene},
+    {Scene::Editor, "Editor", EditorScene},
     {Scene::SinglePlay, "SinglePlay", PlayScene},
     {Scene::StageStart, "StageStart", StageStartScene},
     {Scene::StageIntro, "StageIntro", StageIntroScene},
-    {Scene::EditorSave, "EditorSave", nullptr},
+    {Scene::EditorSave, "EditorSave", EditorSaveScene},
     {Scene::EndingMoon, "EndingMoon", EndingMoonScene},
     {Scene::EndingCast, "EndingCast", EndingCastScene},
     {Scene::StaffRoll, "StaffRoll", StaffRollScene},
     {Scene::GameOver, "GameOver", GameOverScene},
-    {Scene::Options, "Options", nullptr},
-    {Scene::KeyConfig, "KeyConfig", nullptr},
-    {Scene::CharacterSelect, "CharacterSelect", nullptr},
+    {Scene::Options, "Options", OptionsScene},
+    {Scene::KeyConfig, "KeyConfig", KeyConfigScene},
+    {Scene::CharacterSelect, "CharacterSelect", CharacterSelectScene},
     {Scene::VersionError, "VersionError", VersionErrorScene},
     {Scene::FileError, "FileError", FileErrorScene},
-    {Scene::ExtraMenu, "ExtraMenu", nullptr},
-    {Scene::ContestSelect, "ContestSelect", nullptr},
+    {Scene::ExtraMenu, "ExtraMenu", ExtraMenuScene},
+    {Scene::ContestSelect, "ContestSelect", ContestSelectScene},
 };
 
 struct SceneTable {

@@ -37,3 +37,36 @@ constexpr SheetRect Digit(int d, int style) { return {9 * d, 11 * style, 9, 11};
 inline constexpr SheetRect kClockIcon{0, 44, 9, 11};
 inline constexpr SheetRect kCoinIcon{9, 44, 9, 11};
 }  // namespace num
+
+// "gsx/name.png": the name glyphs, 26 x 26 each; glyphs 0..25 lie on the row
+// at y 574, glyphs 26 and above on the row at y 548. Glyphs 26..35 are the
+// digits 0..9, 0..37 can be typed, 39..42 are the keyboard bars' words and
+// 43, 44 the settings page's arrows.
+namespace names {
+inline constexpr int kGlyphSize = 26;
+constexpr SheetRect Glyph(int g) {
+  return g < 26 ? SheetRect{kGlyphSize * g, 574, kGlyphSize, kGlyphSize}
+                : SheetRect{kGlyphSize * (g - 26), 548, kGlyphSize, kGlyphSize};
+}
+}  // namespace names
+
+// "gsx/stage_type.png": the heading and the four scroll type pictures, each
+// drawn at the place it is cut from.
+namespace stage_type {
+inline constexpr SheetRect kHeading{0, 0, 225, 58};
+inline constexpr SheetRect kPictures[4] = {
+    {117, 71, 230, 178}, {450, 71, 225, 178}, {117, 293, 225, 178}, {450, 293, 225, 178}};
+// The four type names in "gsx/font3.png" (plain) and "gsx/font4.png" (lit),
+// drawn at the place they are cut from.
+inline constexpr SheetRect kNames[4] = {
+    {183, 234, 130, 53}, {505, 234, 130, 53}, {183, 458, 130, 53}, {505, 458, 130, 53}};
+// Where the back button goes on the page.
+inline constexpr SheetRect kBackAt{370, 515, 75, 51};
+}  // namespace stage_type
+
+// "gsx/font1.png" and "gsx/font2.png" share one layout.
+namespace font12 {
+// The stage type page's back button: lit in font1, plain in font2. It sits
+// clear of the slot menu's entries, which fill x 56..379 of rows 54..262.
+inline constexpr SheetRect kBackButton{420, 60, 75, 51};
+}  // namespace font12

@@ -24,6 +24,7 @@ struct EditorState {
   int pageColumn;  // cursor of the palettes, settings and stage-type pages
   int pageRow;
   int16_t SlotNumber;  // 1..50: the slot the editor edits and the save screen writes
+  int8_t timeArrowLit;  // settings page: -1 / 1 when the time went down / up last frame
 };
 
 struct SlotEntry {

@@ -42,8 +42,11 @@ long ReadDataFile(const char* path, void* buffer, long capacity) {
   FILE* f = std::fopen(FullPath(path).c_str(), "rb");
   if (f == nullptr) return -1;
   size_t n = std::fread(buffer, 1, static_cast<size_t>(capacity), f);
+  // A name that opens but cannot be read (a folder in the file's place, a
+  // failing disk) is no file to the game.
+  const bool failed = std::ferror(f) != 0;
   std::fclose(f);
-  return static_cast<long>(n);
+  return failed ? -1 : static_cast<long>(n);
 }
 
 bool WriteDataFile(const char* path, const void* data, long size) {

@@ -91,7 +91,8 @@ void AssetClose(int handle);
 
 // ---- The player's own files (settings, progress, user stages) -------------
 // Paths are relative to the data folder. A read fills at most `capacity`
-// bytes and returns how many it read, or -1 when the file cannot be opened.
+// bytes and returns how many it read, or -1 when the file cannot be opened or
+// read.
 long ReadDataFile(const char* path, void* buffer, long capacity);
 // Writes the whole file to a temporary name beside it and renames it into
 // place, so an interrupted write leaves the old file intact. true on success.

@@ -1,5 +1,7 @@
 #include "play/stage_object_draw.h"
 
+#include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "app/game_state.h"
@@ -69,6 +71,17 @@ constexpr TileRule kTileRules[] = {
     {Only(kCodeEnemyShotBlock), "80.png", {80, 0, 20, 20}, 0, 0, 0, 0, Cull::Always},
     {Only(kCodeKey), "98.png", {0, 0, 20, 20}, 0, 0, 0, 0, Cull::Always},
 };
+
+// The rule of each code 0..255 (-1: none), the first in table order, so that
+// a play frame does not scan the rules for every object.
+constexpr std::array<int8_t, 256> kTileRuleOfCode = [] {
+  std::array<int8_t, 256> rule{};
+  rule.fill(-1);
+  for (int i = static_cast<int>(std::size(kTileRules)) - 1; i >= 0; --i)
+    for (int code = std::max(kTileRules[i].codes.first, 0); code <= std::min(kTileRules[i].codes.last, 255); ++code)
+      rule[code] = static_cast<int8_t>(i);
+  return rule;
+}();
 
 // Blocks drawn as their whole tile picture.
 struct WholeTileRule {
@@ -235,8 +248,8 @@ void StepTrampolineBounce(StageObject& o) {
 // The picture of a placed object (codes 1..100 other than 97).
 void DrawObjectPicture(int code, int sx, int sy, const StageObject& o, int index, bool inPlay,
                        bool doorOpen) {
-  for (const TileRule& r : kTileRules) {
-    if (!r.codes.Has(code)) continue;
+  if (const int rule = code >= 0 && code < 256 ? kTileRuleOfCode[code] : -1; rule >= 0) {
+    const TileRule& r = kTileRules[rule];
     if (kBlinkingBlock.Has(code) && inPlay && o.solid != 1) return;  // blinked out
     if (!Visible(r.cull, sx, sy)) return;
     const int n = r.codes.Index(code);
@@ -377,7 +390,10 @@ void DrawStageCell(int scene, int code, int x, int y, int index, int noCamera) {
   // During play the entry's own counters animate the picture; outside play
   // (the editor) every object is shown as freshly created, at rest.
   const bool live = inPlay && index >= 0 && index < kStageObjectCapacity;
-  StageObject rest = NewStageObject(code, x, y);
+  // A fresh object only where there is no entry: making one for every
+  // object of every play frame cost a fifth of a logic-only frame.
+  StageObject rest{};
+  if (!live) rest = NewStageObject(code, x, y);
   StageObject& o = live ? G.stage.StageObjects[index] : rest;
 
   const bool doorOpen = code == kCodeGoal && live && TestGoalDoor(index, sx, sy);

@@ -40,4 +40,15 @@ struct SceneState {
   int staffSlot;
   int skyOffset;
   int staffFrames;
+
+  // The contest group menu and list. The list's comment page is MenuCursor.
+  int16_t ContestGroup;  // 1..4, the group the list shows
+  int groupColumn, groupRow;  // the group menu's cursor
+  int listColumn, listRow;    // the list's cursor
+
+  // The key configuration's working copy of ButtonMap.
+  int ButtonMapEdit[8];
+
+  // The character page's cursor: column 0..3, row 0 portraits, 1 the back button.
+  int characterColumn, characterRow;
 };

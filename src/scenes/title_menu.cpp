@@ -158,16 +158,9 @@ void DrawEntries() {
 // The held left or right on the start entry: a step at once, the next after
 // kRepeatDelay frames, then one a frame.
 void RepeatStep(void (*step)()) {
-  InputState& in = G.input;
-  if (in.RepeatCount == 0 || in.RepeatCount == kRepeatDelay) {
-    if (in.RepeatSkip) {
-      in.RepeatSkip = 0;
-    } else {
-      PlaySe(kSoundChange);
-      step();
-    }
-  }
-  if (in.RepeatCount < kRepeatDelay) in.RepeatCount += 1;
+  if (!HeldRepeatActs(false)) return;
+  PlaySe(kSoundChange);
+  step();
 }
 
 // Lower stage: from 1 to 50 only once stage 50 has been cleared.
@@ -283,8 +276,7 @@ void HandleInput(int pad) {
     }
   } else {
     in.KeyLatch = 0;
-    in.RepeatCount = 0;
-    in.RepeatSkip = 0;
+    ResetRepeat();
   }
 }
 

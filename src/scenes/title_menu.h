@@ -4,8 +4,6 @@
 
 // Frames of an unskipped maker logo, the set-up frame included.
 constexpr int kMakerLogoFrames = 426;
-// Frames a held left or right waits before it repeats every frame.
-constexpr int kRepeatDelay = 20;
 
 void MakerLogoScene(int padBits);
 void TitleMusicScene(int padBits);

@@ -4,14 +4,18 @@
 
 #include "platform/platform.h"
 
-void ReadArchiveStage(StageState& s, const char* path) {
-  std::memset(s.LoadBuffer, 0, sizeof s.LoadBuffer);
+void ReadArchiveFile(const char* path, void* buffer, long capacity) {
+  std::memset(buffer, 0, static_cast<size_t>(capacity));
   const long size = AssetSize(path);
   if (size <= 0) return;
   const int handle = AssetOpen(path);
   if (handle < 0) return;
-  AssetRead(s.LoadBuffer, size < kLoadBufferSize ? size : kLoadBufferSize, handle);
+  AssetRead(buffer, size < capacity ? size : capacity, handle);
   AssetClose(handle);
+}
+
+void ReadArchiveStage(StageState& s, const char* path) {
+  ReadArchiveFile(path, s.LoadBuffer, kLoadBufferSize);
 }
 
 void ReadTrailer(StageState& s, const uint8_t* record) {

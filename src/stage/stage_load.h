@@ -7,6 +7,10 @@
 #include "stage/stage_format.h"
 #include "stage/stage_state.h"
 
+// Reads an archive file into `buffer`, cleared first, as far as `capacity`
+// bytes go: a missing or short file leaves zeros, a longer one is cut.
+void ReadArchiveFile(const char* path, void* buffer, long capacity);
+
 // Reads an archive stage file into s.LoadBuffer. The buffer is cleared first,
 // so a missing or short file leaves empty cells and a zero trailer rather than
 // the bytes of the stage read before it; a file longer than the buffer is read

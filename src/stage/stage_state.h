@@ -30,6 +30,7 @@ struct StageState {
 
   StageFile EditBuffer;                  // the stage being edited and the one single play plays
   uint8_t LoadBuffer[kLoadBufferSize];   // main and contest stage files are read into it whole
+  char ContestFileName[32];  // archive path of the contest file being played, for its retries
 
   // Set by the loaders from the stage's trailer.
   int16_t StageType;      // 1..4 (out-of-range bytes load as 1)

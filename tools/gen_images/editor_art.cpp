@@ -112,15 +112,16 @@ void DrawUi3(ArtOutput& out) {
 
 void DrawUi4(ArtOutput& out) {
   Img im(800, 600);
-  MenuPanel(im, 110, 40, 580, 440, 14);
-  TextIn(im, "ステージ設定", 110, 46, 580, 40, GoldText(24));
-  FillRect(im, 130, 92, 540, 1, Rgb(232, 196, 110, 0.6f));
+  // Wide enough for the six world icons, which the page sets from x 170 to 690.
+  MenuPanel(im, 95, 40, 630, 440, 14);
+  TextIn(im, "ステージ設定", 95, 46, 630, 40, GoldText(24));
+  FillRect(im, 115, 92, 590, 1, Rgb(232, 196, 110, 0.6f));
   // Value wells of the three rows.
   for (int y : {107, 167}) {
     RoundRect(im, 340, y + 2, 290, 26, 6, Rgb(0, 0, 20, 0.6f));
   }
-  RoundRect(im, 150, 266, 500, 92, 10, Rgb(0, 0, 20, 0.5f));
-  FillRect(im, 130, 364, 540, 1, Rgb(232, 196, 110, 0.5f));
+  RoundRect(im, 156, 268, 548, 88, 10, Rgb(0, 0, 20, 0.5f));
+  FillRect(im, 115, 364, 590, 1, Rgb(232, 196, 110, 0.5f));
   MenuPanel(im, 100, 487, 600, 35, 8);
   SaveUi(out, "gsx/ui4.png", im);
 }
@@ -230,9 +231,9 @@ void DrawName(ArtOutput& out) {
   MenuPanel(im, 2, 490, 401, 54, 10);
   // Glyphs: 0..25 letters on row y 574, 26.. on row y 548.
   auto glyph = [&](int g, const std::string& s, TextStyle st) {
-    int gx = g < 26 ? 26 * g : 26 * (g - 26), gy = g < 26 ? 574 : 548;
+    const SheetRect r = names::Glyph(g);
     int w = TextWidth(s, st.size, 0, st.bold);
-    Text(im, s, gx + (26 - w) / 2, gy + (26 - st.size) / 2, st);
+    Text(im, s, r.x + (r.w - w) / 2, r.y + (r.h - st.size) / 2, st);
   };
   TextStyle gs = PlainText(20);
   gs.outlineWidth = 1;

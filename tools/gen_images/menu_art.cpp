@@ -3,7 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "assets/sheet_rects.h"
 #include "generator.h"
+#include "scenes/contest_credits.h"
 #include "ui_canvas.h"
 
 using namespace uiart;
@@ -20,7 +22,8 @@ void DigitStrip(Img& im, const TextStyle& st) {
     int w = TextWidth(s, st.size, 0, st.bold);
     Text(tmp, s, (40 - w) / 2, (40 - st.size) / 2 - 1, st);
     Img thin = Scaled(tmp, 28, 40);
-    int cx = 376 + (51 * d) / 2 + 13;
+    // Centred where the two crops overlap: [376 + 25 d + d / 2, 376 + 25 d + 25).
+    int cx = 376 + 25 * d + (d / 2 + 25) / 2;
     Blit(im, thin, cx - 14, 551 + (35 - 40) / 2);
   }
 }
@@ -64,6 +67,13 @@ void DrawFont12(ArtOutput& out) {
     if (!hi) {
       for (int i = 0; i < 4; ++i) TextIn(im, kSlotEntries[i], 240, 54 + 52 * i, 139, 52, DimText(20));
       ClearMark(im, 289, 282);
+    }
+    // The stage type page's back button: lit in font1 (under the cursor), plain in font2.
+    {
+      const SheetRect& b = font12::kBackButton;
+      if (!hi) RoundRect(im, b.x + 2, b.y + 4, b.w - 4, b.h - 8, 10, Rgb(200, 140, 40, 0.35f));
+      RoundFrame(im, b.x + 2, b.y + 4, b.w - 4, b.h - 8, 10, 1.5f, hi ? Rgb(150, 150, 220) : Rgb(255, 230, 150));
+      TextIn(im, "もどる", b.x, b.y, b.w, b.h, hi ? PlainText(18) : GoldText(18));
     }
     TextStyle ds = hi ? GoldText(28) : PlainText(28);
     ds.bold = true;
@@ -169,7 +179,9 @@ void DrawAll01(ArtOutput& out) {
     TextIn(im, lv[k], 20 + 60 * k + 10, 650, 50, 53, PlainText(24));
     TextIn(im, lv[k], 336 + 60 * k + 10, 438, 50, 53, GoldText(24));
   }
-  TextIn(im, "次回の起動から有効になります", 344, 542, 250, 32, SmallText(15));
+  // Drawn at x 490 beside the full-screen choice, which reaches x 513: the
+  // words keep to the right part of the strip.
+  TextLeft(im, "次回の起動から有効になります", 372, 542, 32, SmallText(15));
   const char* ex[3] = {"すべての演出を表示します", "演出を少しひかえめにします", "演出を最小限にします"};
   for (int k = 0; k < 3; ++k) TextLeft(im, ex[k], 350, 574 + 32 * k, 32, SmallText(16));
   SaveUi(out, "gsx/all_01.png", im);
@@ -216,9 +228,14 @@ void DrawUser(ArtOutput& out) {
   }
   TextStyle ws = PlainText(26);
   Text(im, "ステージ", 660, 202 + 8, ws);
-  // The back button's underlay.
-  RoundRectGrad(im, 469, 99, 169, 40, 18, Rgb(255, 210, 120, 0.55f), Rgb(200, 120, 30, 0.35f));
-  RoundFrame(im, 469, 99, 169, 40, 18, 1.5f, Rgb(255, 230, 160, 0.9f));
+  // The back button's underlay: the contest pages draw it 35 pixels left of
+  // and 20 below the button's cell, so the word stands on a glowing ledge
+  // whose middle is 104 pixels in.
+  Ellipse(im, 571, 117, 68, 10, Rgb(255, 190, 100, 0.3f));
+  Ellipse(im, 571, 117, 58, 5, Rgb(255, 214, 140, 0.75f));
+  Ellipse(im, 571, 116, 40, 2, Rgb(255, 248, 220, 0.9f));
+  Sparkle(im, 509, 117, 5, Rgb(255, 230, 160, 0.9f));
+  Sparkle(im, 633, 117, 5, Rgb(255, 230, 160, 0.9f));
   // Page indicators.
   for (int p = 0; p < 2; ++p) {
     RoundRect(im, 472, 14 + 30 * p, 158, 26, 8, Rgb(20, 20, 60, 0.8f));
@@ -235,21 +252,10 @@ void DrawUser(ArtOutput& out) {
   SaveUi(out, "gsx/user.png", im);
 }
 
-// Titles of the 32 contest stages, one 300 x 30 strip each.
+// Titles of the 32 contest stages, one 300 x 30 strip each, in the list's order.
 void DrawUserName(ArtOutput& out) {
-  const char* titles[32] = {
-      "はじめの一歩",   "ダンヴァの大冒険", "プリスケット出動", "鍵はどこだ？",   "氷のすべり台",
-      "つみきの城",     "ゆらゆら足場",     "トゲの回廊",       "雲の上の散歩",   "ブロック迷路",
-      "星の階段",       "月夜の庭園",       "くずれる橋",       "ふたつの扉",     "風車の丘",
-      "地下水路",       "ランプの森",       "ジャンプ天国",     "魔法使いの塔",   "騎士の広間",
-      "氷の洞窟",       "鍵束パズル",       "時計じかけ",       "ホストリの試練", "プリスケの雪原",
-      "ダンヴァの夜",   "迷いの森",         "ホストリの封印",   "フェルリンの矢", "プリスケの工房",
-      "ダンヴァの城",   "フェルリンの旅"};
   Img im(300, 960);
-  for (int k = 0; k < 32; ++k) {
-    TextStyle st = PlainText(19);
-    TextIn(im, titles[k], 0, 30 * k, 300, 30, st);
-  }
+  for (int k = 0; k < 32; ++k) TextIn(im, kContestCredits[k].title, 0, 30 * k, 300, 30, PlainText(19));
   SaveUi(out, "gsx/user_name.png", im);
 }
 

@@ -64,6 +64,23 @@ bool ParseInputScript(const std::string& text, std::vector<InputSpan>& out, std:
   return true;
 }
 
+std::string FormatInputScript(const std::vector<uint32_t>& keysPerFrame) {
+  std::string out;
+  for (size_t i = 0; i < keysPerFrame.size();) {
+    size_t j = i;
+    while (j < keysPerFrame.size() && keysPerFrame[j] == keysPerFrame[i]) ++j;
+    std::string names;
+    for (const KeyName& k : kKeyNames) {
+      if (!(keysPerFrame[i] & k.bit)) continue;
+      if (!names.empty()) names += '+';
+      names += k.name;
+    }
+    out += std::to_string(j - i) + " " + (names.empty() ? "-" : names) + "\n";
+    i = j;
+  }
+  return out;
+}
+
 uint32_t KeysAtFrame(const std::vector<InputSpan>& spans, long frame) {
   if (spans.empty()) return 0;
   if (frame < 1) return spans.front().keys;

@@ -153,6 +153,61 @@ void AddGimmickFields(JsonObject& o, bool objects) {
   o.Raw("objects", table + "]");
 }
 
+// The editor's page, cursor, selection and slot with the cells of each
+// category, while the editor or a slot screen runs.
+bool InEditorScenes(int scene) {
+  return scene == Scene::UserStageList || scene == Scene::EditSetup || scene == Scene::Editor ||
+         scene == Scene::EditorSave;
+}
+
+std::string EditorJson() {
+  const EditorState& ed = G.editor;
+  JsonObject counts;
+  constexpr const char* kCategoryNames[kCategoryCount] = {"blocks", "items", "enemies", "start", "goal"};
+  for (int i = 0; i < kCategoryCount; ++i) counts.Int(kCategoryNames[i], ed.CategoryCounts[i]);
+  JsonObject o;
+  o.Int("mode", ed.EditorMode);
+  o.Int("cursorX", G.play.PlayerState.x);
+  o.Int("cursorY", G.play.PlayerState.y);
+  o.Int("selectedCode", ed.SelectedCode);
+  o.Int("slotNumber", ed.SlotNumber);
+  o.Raw("counts", counts.Close());
+  return o.Close();
+}
+
+std::string IntArray(const int* values, int count) {
+  std::string out = "[";
+  for (int i = 0; i < count; ++i) out += (i ? "," : "") + std::to_string(values[i]);
+  return out + "]";
+}
+
+// The contest menus, the options, the key configuration and the character
+// page: the settings they change and, on the pages with two, their cursors.
+void AddMenuFields(JsonObject& o) {
+  const int scene = G.app.Scene;
+  const bool contest = scene == Scene::ExtraMenu || scene == Scene::ContestSelect;
+  const bool settings = scene == Scene::Options || scene == Scene::KeyConfig;
+  if (!contest && !settings && scene != Scene::CharacterSelect) return;
+  const SceneState& s = G.scenes;
+  o.Int("contestGroup", s.ContestGroup);
+  o.Int("contestProgressIndex", G.save.ContestProgressIndex);
+  o.Raw("buttonMap", IntArray(G.input.ButtonMap, kPadButtons));
+  if (scene == Scene::KeyConfig) o.Raw("buttonMapEdit", IntArray(s.ButtonMapEdit, kPadButtons));
+  o.Int("musicVolume", G.assets.MusicVolume);
+  o.Int("soundVolume", G.assets.SoundVolume);
+  o.Int("fullScreen", G.save.FullScreen);
+  if (scene == Scene::ExtraMenu) {
+    o.Int("cursorX", s.groupColumn);
+    o.Int("cursorY", s.groupRow);
+  } else if (scene == Scene::ContestSelect) {
+    o.Int("cursorX", s.listColumn);
+    o.Int("cursorY", s.listRow);
+  } else if (scene == Scene::CharacterSelect) {
+    o.Int("cursorX", s.characterColumn);
+    o.Int("cursorY", s.characterRow);
+  }
+}
+
 }  // namespace
 
 std::string DumpState(long frame, bool objects) {
@@ -221,5 +276,7 @@ std::string DumpState(long frame, bool objects) {
   o.Raw("shots", ShotsJson());
   o.Raw("effects", EffectsJson());
   AddGimmickFields(o, objects);
+  if (InEditorScenes(G.app.Scene)) o.Raw("editor", EditorJson());
+  AddMenuFields(o);
   return o.Close();
 }

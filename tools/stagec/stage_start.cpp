@@ -1,19 +1,36 @@
 #include "stage_start.h"
 
 #include <cstring>
-#include <vector>
+#include <filesystem>
 
 #include "app/game_state.h"
 #include "editor/user_stage_play.h"
 #include "stage_text.h"
 
-bool StartStageFilePlay(const char* path, int character, std::string& error) {
-  std::vector<uint8_t> bytes;
-  if (!ReadStageFile(path, bytes, error)) return false;
+namespace fs = std::filesystem;
+
+void StartStageBytesPlay(const std::vector<uint8_t>& source, int character) {
   // A user slot holds exactly one record: shorter files read as far as they go.
+  std::vector<uint8_t> bytes = source;
   bytes.resize(sizeof G.stage.EditBuffer, 0);
   std::memcpy(&G.stage.EditBuffer, bytes.data(), sizeof G.stage.EditBuffer);
   SetEditBufferCharacter(character);
   PlayEditBufferAsUserStage();
+}
+
+bool StartStageFilePlay(const char* path, int character, std::string& error) {
+  std::vector<uint8_t> bytes;
+  if (!ReadStageFile(path, bytes, error)) return false;
+  StartStageBytesPlay(bytes, character);
   return true;
+}
+
+int MainStageNumberOf(const std::string& path) {
+  std::string name = fs::path(path).filename().string();
+  if (name.size() == 6 && name.substr(2) == ".txt") name = name.substr(0, 2);
+  else if (name.size() == 5 && name.rfind("bin", 0) == 0) name = name.substr(3);
+  else return 0;
+  if (name.size() != 2 || name[0] < '0' || name[0] > '9' || name[1] < '0' || name[1] > '9') return 0;
+  const int n = (name[0] - '0') * 10 + (name[1] - '0');
+  return n >= 1 && n <= 50 ? n : 0;
 }

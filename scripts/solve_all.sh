@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Makes every replay of content/stages/replays again: each main stage
+# (content/stages/main/NN.txt) with each of the five characters and each
+# contest stage (content/stages/contest/*.txt) with its own character, every
+# coin taken. Run it after a change of the rules of play (raise
+# kPhysicsVersion in src/play/physics_version.h) or of stages.
+#
+# usage: scripts/solve_all.sh [--build DIR] [--jobs N] [--max-seconds S] [STAGE_FILE...]
+#
+# With stage files, only those are solved (main stages with all five
+# characters). Two searches run at a time under nice; the log of each goes
+# to BUILD/solve-logs/. Replays of stages that no longer exist are removed.
+# Exit 1 when a stage could not be cleared: that stage needs fixing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=build
+jobs=2
+seconds=600
+stages=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --build) build=$2; shift 2 ;;
+    --jobs) jobs=$2; shift 2 ;;
+    --max-seconds) seconds=$2; shift 2 ;;
+    *) stages+=("$1"); shift ;;
+  esac
+done
+ninja -C "$build" -j2 tovanic-solve >/dev/null
+solve=$PWD/$build/tovanic-solve
+replays=content/stages/replays
+logs=$build/solve-logs
+mkdir -p "$replays" "$logs"
+
+if [ ${#stages[@]} -eq 0 ]; then
+  for f in content/stages/main/[0-9][0-9].txt content/stages/contest/*.txt; do
+    [ -e "$f" ] && stages+=("$f")
+  done
+  # Replays whose stage is gone.
+  for r in "$replays"/*.in; do
+    [ -e "$r" ] || continue
+    file=$(sed -n 's/^# tovanic-replay stage-file=\([^ ]*\).*/\1/p' "$r" | head -n 1)
+    [ -n "$file" ] && [ ! -e "content/stages/$file" ] && rm -v "$r"
+  done
+fi
+
+# One line per search: stage and character (-1: the stage's own).
+jobs_list=$(mktemp)
+trap 'rm -f "$jobs_list"' EXIT
+for f in "${stages[@]}"; do
+  case "$f" in
+    */main/[0-9][0-9].txt) for c in 0 1 2 3 4; do echo "$f $c"; done ;;
+    *) echo "$f -1" ;;
+  esac
+done >"$jobs_list"
+
+started=$(date +%s)
+status=0
+xargs -P "$jobs" -L 1 sh -c '
+  f=$1; c=$2
+  name=$(echo "$f" | sed "s|^content/stages/||; s|\.txt$||; s|/|-|g")-$c
+  args="--all-coins --max-seconds '"$seconds"' --out-dir '"$replays"'"
+  [ "$c" != -1 ] && args="$args --character $c"
+  if nice -n 10 "'"$solve"'" "$f" $args >"'"$logs"'/$name.log" 2>&1; then
+    echo "cleared      $f character $c: $(grep -h "^cleared in" "'"$logs"'/$name.log")"
+  else
+    echo "NOT CLEARED  $f character $c (log: '"$logs"'/$name.log)"
+    exit 1
+  fi
+' sh <"$jobs_list" || status=1
+echo "solve_all: $(wc -l <"$jobs_list") searches in $(( $(date +%s) - started )) s"
+exit $status

@@ -1,0 +1,4 @@
+// Scene::Editor: the stage editor over the EditBuffer.
+#pragma once
+
+void EditorScene(int padBits);

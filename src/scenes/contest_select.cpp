@@ -1,0 +1,206 @@
+// Scene 51: the stages of one contest group, each with its title panel and
+// its clear mark, and the creator and comment of the stage under the cursor.
+#include <cstdio>
+
+#include "app/game_state.h"
+#include "app/input.h"
+#include "app/scene_table.h"
+#include "assets/assets.h"
+#include "platform/platform.h"
+#include "play/stage_setup.h"
+#include "save/progress_file.h"
+#include "scenes/contest_menus.h"
+#include "scenes/contest_texts.h"
+#include "stage/stage_load.h"
+
+namespace {
+
+// How a group lays out its list.
+struct GroupLook {
+  int headingSy, headingH, headingX;  // the heading strip of "gsx/user.png", 108 wide at x 658
+  int frameSy, frameH, frameY;        // the info frame, 719 wide at x 40 in both
+  int firstY, rowPitch;               // stage rows; 0 pitch: the three fixed rows below
+  int backY;                          // the back button
+  int textY;                          // the creator line (and the back button's text)
+  int pageIndicatorY;                 // for stages with two pages of comment
+};
+constexpr GroupLook kLooks[kContestGroups] = {
+    {159, 44, 275, 436, 163, 436, 115, 0, 270, 495, 442},
+    {64, 45, 285, 270, 112, 480, 115, 0, 270, 495, 0},
+    {112, 45, 270, 270, 112, 485, 65, 60, 430, 500, 487},
+    {14, 44, 280, 270, 112, 480, 115, 60, 355, 495, 0},
+};
+constexpr int kFixedRowY[3] = {115, 192, 266};  // groups 1 and 2
+constexpr int kColumnX[2] = {40, 424};
+constexpr int kFirstStageTextY = 457;           // stage 11, the one with the tall frame
+constexpr int kLinePitch = 22;
+
+const GroupLook& Look() {
+  const int g = G.scenes.ContestGroup;
+  return kLooks[g >= 1 && g <= kContestGroups ? g - 1 : 0];
+}
+
+int Group() {
+  const int g = G.scenes.ContestGroup;
+  return g >= 1 && g <= kContestGroups ? g : 1;
+}
+
+int RowY(int row) {
+  const GroupLook& look = Look();
+  if (look.rowPitch == 0) return kFixedRowY[row < 3 ? row : 2];
+  return look.firstY + look.rowPitch * row;
+}
+
+// The comment page: MenuCursor, which the pause menu also uses, so any value
+// but 1 reads as the first page.
+int Page() { return G.app.MenuCursor == 1 ? 1 : 0; }
+
+const ContestStage* StageUnderCursor() {
+  const SceneState& s = G.scenes;
+  return ContestStageAt(Group(), s.listColumn, s.listRow);
+}
+
+void DrawStages() {
+  const SceneState& s = G.scenes;
+  const int user = Pic("gsx/user.png");
+  const int titles = Pic("gsx/user_name.png");
+  for (const ContestStage& stage : kContestStages) {
+    if (stage.group != Group()) continue;
+    const int x = kColumnX[stage.column];
+    const int y = RowY(stage.row);
+    const bool selected = stage.column == s.listColumn && stage.row == s.listRow;
+    if (!selected) SetBlendMode(kBlendAlpha, 128);
+    DrawImageRect(x, y, 3, 194, 301, 58, user, true, false);
+    DrawImageRect(x, y + 13, 0, 30 * ContestTitleStrip(stage), 300, 30, titles, true, false);
+    if (!selected) SetBlendMode(kBlendNone, 0);
+    if (G.save.progress[stage.progressIndex] == kClearedAllCoins)
+      DrawImageRect(x - 19, y + 5, 289, 282, 53, 48, Pic("gsx/font1.png"), true, false);
+  }
+}
+
+void DrawBackButton(bool selected) {
+  const int b = Look().backY;
+  if (selected) {
+    DrawImageRect(512, b + 20, 467, 97, 173, 44, Pic("gsx/user.png"), true, false);
+    DrawImageRect(547, b, 56, 210, 139, 52, Pic("gsx/font1.png"), true, false);
+    return;
+  }
+  SetBlendMode(kBlendAlpha, 196);
+  DrawImageRect(547, b, 56, 210, 139, 52, Pic("gsx/font2.png"), true, false);
+  SetBlendMode(kBlendNone, 0);
+}
+
+void DrawInfo(const ContestStage* stage) {
+  const uint32_t white = MakeColor(255, 255, 255);
+  if (stage == nullptr) {
+    DrawText(70, Look().textY, white, "前の画面へ戻ります");
+    return;
+  }
+  const int k = ContestTitleStrip(*stage);
+  const int t = k == 0 ? kFirstStageTextY : Look().textY;
+  DrawText(70, t, MakeColor(255, 128, 128), "製作者：%s", kContestInfo[k].creator);
+  const int page = Page();
+  for (int i = 0; i < ContestCommentLineCount(k, page); ++i)
+    DrawText(70, t + kLinePitch + kLinePitch * i, white, "%s", ContestCommentLine(k, page, i));
+  if (ContestHasTwoPages(k) && Look().pageIndicatorY != 0)
+    DrawImageRect(590, Look().pageIndicatorY, 470, page == 0 ? 12 : 42, 162, 30, Pic("gsx/user.png"),
+                  true, false);
+}
+
+void Draw() {
+  const GroupLook& look = Look();
+  const int user = Pic("gsx/user.png");
+  DrawImage(0, 0, Pic("gsx/ori_sele.png"), true);
+  DrawImageRect(look.headingX, 10, 658, look.headingSy, 108, look.headingH, user, true, false);
+  DrawImageRect(380, 10, 658, 202, 108, 44, user, true, false);
+  DrawImageRect(40, look.frameY, 40, look.frameSy, 719, look.frameH, user, true, false);
+  DrawStages();
+  const ContestStage* stage = StageUnderCursor();
+  DrawBackButton(stage == nullptr);
+  DrawInfo(stage);
+}
+
+void BackToGroupMenu() {
+  SceneState& s = G.scenes;
+  PlaySe(kSoundCancel);
+  // The group menu keeps its state, with its cursor on this group's panel.
+  s.groupColumn = (Group() - 1) % 2;
+  s.groupRow = (Group() - 1) / 2;
+  SwitchScene(Scene::ExtraMenu);
+}
+
+void MoveCursor(int press) {
+  SceneState& s = G.scenes;
+  enum { kUp, kDown, kLeft, kRight };
+  PlaySe(kSoundChange);
+  if (press == kUp && s.listRow > 0) s.listRow -= 1;
+  if (press == kDown && s.listRow < ContestLastRow(Group())) s.listRow += 1;
+  if (press == kLeft && s.listColumn > 0) s.listColumn -= 1;
+  if (press == kRight && s.listColumn < 1) s.listColumn += 1;
+  G.app.MenuCursor = 0;
+}
+
+void HandleInput(int pad) {
+  const ContestStage* stage = StageUnderCursor();
+  const bool decide = ActionHeld(kActionDecide);
+  enum { kBack, kPage, kPlay, kUp, kDown, kLeft, kRight };
+  const bool held[] = {ActionHeld(kActionCancel) || (decide && stage == nullptr),
+                       ActionHeld(kActionSpecial),
+                       decide,
+                       (pad & kPadUp) != 0,
+                       (pad & kPadDown) != 0,
+                       (pad & kPadLeft) != 0,
+                       (pad & kPadRight) != 0};
+  const int press = LatchedPress(held, 7);
+  switch (press) {
+    case kBack:
+      BackToGroupMenu();
+      break;
+    case kPage:
+      G.app.MenuCursor = Page() == 0 ? 1 : 0;
+      break;
+    case kPlay:
+      PlaySe(kSoundDecide);
+      PlayContestStage(ContestTitleStrip(*stage));
+      break;
+    case -1:
+      break;
+    default:
+      MoveCursor(press - kUp);
+      break;
+  }
+}
+
+}  // namespace
+
+void PlayContestStage(int k) {
+  if (k < 0 || k >= kContestStageCount) return;
+  const ContestStage& stage = kContestStages[k];
+  EnterScene(Scene::SinglePlay);
+  G.save.ContestProgressIndex = stage.progressIndex;
+  StageState& s = G.stage;
+  if (stage.load == ContestLoad::Buffer) {
+    // The file is read whole into the EditBuffer, as far as the record goes.
+    ReadArchiveFile(stage.file, &s.EditBuffer, sizeof s.EditBuffer);
+    ResetStage();
+    LoadMainStage();
+  } else {
+    std::snprintf(s.ContestFileName, sizeof s.ContestFileName, "%s", stage.file);
+    LoadContestFile(s.ContestFileName, stage.forcedStart);
+  }
+  // A world set 1..6 plays under its world's first stage number.
+  if (const int first = WorldFirstStage(s.WorldSet); first != 0) s.StageNumber = first;
+  LoadWorldAssets(1);
+  G.app.MenuCursor = 0;
+  G.play.PlayingContestStage = true;
+}
+
+void ContestSelectScene(int pad) {
+  if (G.app.SceneReady == 0) {
+    G.app.SceneReady = 1;
+    G.scenes.listColumn = 0;
+    G.scenes.listRow = 0;
+  }
+  Draw();
+  HandleInput(pad);
+}
