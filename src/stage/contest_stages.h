@@ -86,12 +86,21 @@ constexpr int ContestLastRow(int group) {
   return last;
 }
 
+// The table index of a list cell, or -1 for the back button and cells
+// outside the group.
+constexpr int ContestIndexAt(int group, int column, int row) {
+  for (int k = 0; k < kContestStageCount; ++k) {
+    const ContestStage& s = kContestStages[k];
+    if (s.group == group && s.column == column && s.row == row) return k;
+  }
+  return -1;
+}
+
 // The table entry of a list cell, or nullptr for the back button and cells
 // outside the group.
 constexpr const ContestStage* ContestStageAt(int group, int column, int row) {
-  for (const ContestStage& s : kContestStages)
-    if (s.group == group && s.column == column && s.row == row) return &s;
-  return nullptr;
+  const int k = ContestIndexAt(group, column, row);
+  return k < 0 ? nullptr : &kContestStages[k];
 }
 
 // The table entry whose clear state lives at data.dat offset `index`, or nullptr.
@@ -117,6 +126,6 @@ static_assert([] {
   for (int g = 1; g <= kContestGroups; ++g)
     for (int r = 0; r <= ContestLastRow(g); ++r)
       for (int c = 0; c <= 1; ++c)
-        if ((ContestStageAt(g, c, r) == nullptr) != (c == 1 && r == ContestLastRow(g))) return false;
+        if ((ContestIndexAt(g, c, r) < 0) != (c == 1 && r == ContestLastRow(g))) return false;
   return true;
 }());
