@@ -3,6 +3,7 @@
 // SOURCE_DIR is the repository (its stage texts), CONTENT_TREE the built
 // asset tree (its pictures); OUT_DIR/<target>/ receives the seeds.
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -55,6 +56,13 @@ int main(int argc, char** argv) {
     std::string error;
     if (!StageTextToBytes(std::string(text.begin(), text.end()), record, error)) continue;
     Put(out / "stage_text", t.stem().string() + ".bin", record);
+    // Playing a stage is the slow part of a run, so the play seeds are the
+    // named sample stages and the first main stage of each world, not every
+    // numbered stage.
+    const std::string stem = t.stem().string();
+    const bool numbered = !stem.empty() && std::isdigit(static_cast<unsigned char>(stem[0]));
+    const bool worldOpener = t.parent_path().filename() == "main" && stem.size() == 2 && stem[1] == '1';
+    if (numbered && !worldOpener) continue;
     std::vector<uint8_t> play{static_cast<uint8_t>(n % 6)};
     record.resize(4880, 0);
     play.insert(play.end(), record.begin(), record.end());

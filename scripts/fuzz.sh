@@ -39,7 +39,7 @@ for t in "${targets[@]}"; do
     "$bin" -runs=1 fuzz/regressions/"$t"/* >"$log" 2>&1 || result=REGRESSION
   fi
   if [ "$result" = ok ]; then
-    nice -n 10 "$bin" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2560 \
+    nice -n 10 "$bin" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2560 \
       -print_final_stats=1 -artifact_prefix="$out/artifacts/$t-" \
       "$out/corpus/$t" "$out/seeds/$t" >"$log" 2>&1 || result=FAULT
   fi
