@@ -18,6 +18,7 @@
 #include "app/app_state.h"
 #include "app/scene_table.h"
 #include "scenes/title_menu.h"
+#include "stage_text.h"
 #include "state_dump.h"
 
 namespace {
@@ -115,15 +116,6 @@ bool ParseOptions(int argc, char** argv, Options& o) {
   if (mainRun && !o.stage.empty()) return false;
   if (o.lives >= 0 && !mainRun) return false;
   return !o.dir.empty() && (o.character < 0 || !o.stage.empty() || mainRun);
-}
-
-bool ReadWholeFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::stringstream s;
-  s << in.rdbuf();
-  out = s.str();
-  return true;
 }
 
 }  // namespace

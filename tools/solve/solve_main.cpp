@@ -26,6 +26,7 @@
 #include "replay_file.h"
 #include "search.h"
 #include "stage/stage_format.h"
+#include "stage_text.h"
 #include "tool_stage.h"
 
 namespace fs = std::filesystem;
@@ -176,21 +177,12 @@ int Solve(const Options& o) {
 
 // ---- Checking replays ----------------------------------------------------------
 
-bool ReadText(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::stringstream s;
-  s << in.rdbuf();
-  text = s.str();
-  return true;
-}
-
 // Plays one replay through the real game with its pictures and sounds (the
 // clear waits for the clear music): "" when it clears as its header says.
 std::string CheckReplay(const std::string& path, const Options& o, long& frames) {
   std::string text, error;
   ReplayHeader h;
-  if (!ReadText(path, text)) return "cannot read it";
+  if (!ReadWholeFile(path, text)) return "cannot read it";
   if (!ParseReplayHeader(text, h, error)) return error;
   std::vector<InputSpan> script;
   if (!ParseInputScript(text, script, error)) return error;

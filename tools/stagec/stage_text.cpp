@@ -372,13 +372,19 @@ bool StageTextToBytes(const std::string& text, std::vector<uint8_t>& bytes, std:
   return true;
 }
 
-bool ReadStageFile(const char* path, std::vector<uint8_t>& bytes, std::string& error) {
+bool ReadWholeFile(const std::string& path, std::string& out) {
   std::ifstream file(path, std::ios::binary);
-  if (!file) {
+  if (!file) return false;
+  out.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  return true;
+}
+
+bool ReadStageFile(const char* path, std::vector<uint8_t>& bytes, std::string& error) {
+  std::string data;
+  if (!ReadWholeFile(path, data)) {
     error = std::string("cannot open ") + path;
     return false;
   }
-  std::string data((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   // Text files open with the format line, after any comments.
   size_t pos = 0;
   while (pos < data.size() && data[pos] == '#') {

@@ -33,5 +33,8 @@ bool StageTextToBytes(const std::string& text, std::vector<uint8_t>& bytes, std:
 // Reads a stage from a file in either form: text when it begins with the
 // format line, the binary record otherwise.
 bool ReadStageFile(const char* path, std::vector<uint8_t>& bytes, std::string& error);
+
+// The whole of a file as bytes in a string; false when it cannot be opened.
+bool ReadWholeFile(const std::string& path, std::string& out);
 // A short English description of a cell code, as the legend shows it.
 const char* DescribeCellCode(int code);
