@@ -17,6 +17,7 @@
 #include "app/game_state.h"
 #include "app/main_loop.h"
 #include "platform/headless/headless.h"
+#include "guide.h"
 #include "reach_map.h"
 #include "stage/stage_format.h"
 
@@ -199,6 +200,7 @@ struct Node {
   int16_t framesUsed;  // of the macro (the goal can come part way through)
   int frames;          // frames of play since the start
   int estimate;
+  int progress = 0;    // the furthest point of the guide reached on the way here
 };
 
 struct OpenEntry {
@@ -256,7 +258,7 @@ class Search {
     const std::clock_t cpuStarted = std::clock();
     SearchResult result;
     auto scratch = std::make_unique<GameState>();
-    nodes_.push_back({-1, -1, 0, 0, Estimate()});
+    nodes_.push_back({-1, -1, 0, 0, options_.guide != nullptr ? GuideEstimate(0) : Estimate()});
     deltas_.emplace_back();
     open_.push({0, 0, 0});
     best_ = 0;
@@ -301,6 +303,7 @@ class Search {
         }
         if (dead) continue;
         const int frames = nodes_[n].frames + used;
+        const int parentProgress = nodes_[n].progress;
         ++result.generated;
         const int child = static_cast<int>(nodes_.size());
         nodes_.push_back({n, static_cast<int16_t>(m), static_cast<int16_t>(used), frames, 0});
@@ -322,13 +325,17 @@ class Search {
           continue;
         }
         ++count;
-        const int estimate = Estimate();
-        nodes_[child].estimate = estimate;
+        int estimate = Estimate();
         if (estimate >= ReachMap::kUnreachable) {
           nodes_.pop_back();
           deltas_.pop_back();
           continue;
         }
+        if (options_.guide != nullptr) {
+          nodes_[child].progress = GuideProgress(parentProgress);
+          estimate = GuideEstimate(nodes_[child].progress);
+        }
+        nodes_[child].estimate = estimate;
         if (estimate < nodes_[best_].estimate ||
             (estimate == nodes_[best_].estimate && frames < nodes_[best_].frames))
           best_ = child;
@@ -353,6 +360,36 @@ class Search {
   }
 
  private:
+  // The guide's points a state counts as having reached: near the player's
+  // place, a little ahead of where the way here had got, and with no more
+  // taken by then than the player has taken.
+  int GuideProgress(int from) const {
+    constexpr int kLookAhead = 240;  // frames of the guide: a shortcut may skip them
+    constexpr int kNear = 24;        // pixels
+    const std::vector<GuidePoint>& points = options_.guide->points;
+    const GuidePoint now = GuidePointNow();
+    const int last = std::min<int>(from + kLookAhead, static_cast<int>(points.size()) - 1);
+    int reached = from;
+    for (int j = from + 1; j <= last; ++j) {
+      const GuidePoint& g = points[j];
+      if (g.taken <= now.taken && std::abs(g.x - now.x) <= kNear && std::abs(g.y - now.y) <= kNear) reached = j;
+    }
+    return reached;
+  }
+
+  // Frames of the guide still to go after a point a little ahead, and the
+  // way to that point at a walk.
+  int GuideEstimate(int progress) const {
+    constexpr int kAim = 30;       // frames of the guide ahead of the furthest point reached
+    constexpr int kPixelsPerFrame = 3;
+    const std::vector<GuidePoint>& points = options_.guide->points;
+    if (points.empty()) return 0;
+    const int last = static_cast<int>(points.size()) - 1;
+    const int aim = std::min(progress + kAim, last);
+    const GuidePoint now = GuidePointNow();
+    return (last - aim) + (std::abs(points[aim].x - now.x) + std::abs(points[aim].y - now.y)) / kPixelsPerFrame;
+  }
+
   // Frames still to go, roughly: the way to the nearest thing still to take
   // (the door once nothing is left) and a share for each further one.
   // kUnreachable when something still needed has no open way from here: the

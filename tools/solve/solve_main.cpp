@@ -3,6 +3,7 @@
 //
 //   tovanic-solve STAGE [--character C] [--all-coins] [--max-seconds S] [--out REPLAY]
 //                 [--out-dir DIR] [--main N] [--weight W] [--memory MB] [--verbose]
+//                 [--guide SCRIPT [--guide-character C]]
 //   tovanic-solve --check REPLAY|DIR... [--stages DIR] [--assets DIR]
 //
 // Exit 0 cleared (or every replay holds), 1 not cleared (or a replay fails),
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "app/app_state.h"
 #include "app/game_state.h"
 #include "app/main_loop.h"
+#include "guide.h"
 #include "input_script.h"
 #include "platform/headless/headless.h"
 #include "play/physics_version.h"
@@ -36,6 +39,7 @@ namespace {
 constexpr char kUsage[] =
     "usage: tovanic-solve STAGE [--character C] [--all-coins] [--max-seconds S] [--out REPLAY]\n"
     "                     [--out-dir DIR] [--main N] [--weight W] [--memory MB] [--verbose]\n"
+    "                     [--guide SCRIPT [--guide-character C]]\n"
     "       tovanic-solve --check REPLAY|DIR... [--stages DIR] [--assets DIR]\n";
 
 // Frames of nothing after the goal in a replay: the clear music and the fade
@@ -51,6 +55,8 @@ struct Options {
   int mainNumber = -1;
   std::string out;
   std::string outDir;  // the replay goes there under its usual name
+  std::string guide;   // a replay or input script to follow
+  int guideCharacter = -1;  // who plays the guide when it has no replay header (-1: the heroine)
   std::string stages = TOVANIC_STAGE_DIR;
   std::string assets = TOVANIC_RUN_DIR;
   SearchOptions search;
@@ -75,8 +81,10 @@ bool ParseOptions(int argc, char** argv, Options& o) {
       else if (arg == "--out-dir") o.outDir = value;
       else if (arg == "--stages") o.stages = value;
       else if (arg == "--assets") o.assets = value;
+      else if (arg == "--guide") o.guide = value;
       else if (!numeric) return false;
       else if (arg == "--character" && number >= 0 && number <= 4) o.character = static_cast<int>(number);
+      else if (arg == "--guide-character" && number >= 0 && number <= 4) o.guideCharacter = static_cast<int>(number);
       else if (arg == "--main" && number >= 0 && number <= 50) o.mainNumber = static_cast<int>(number);
       else if (arg == "--max-seconds" && number > 0) o.search.maxSeconds = number;
       else if (arg == "--weight" && number >= 0) o.search.weight = number;
@@ -109,6 +117,58 @@ bool StartGame(const ToolStage& stage) {
   return true;
 }
 
+// Plays the guide as it was made (its own stage start and character) and
+// records its way; leaves the game as it was after start-up.
+bool LoadGuide(const Options& o, const std::string& path, ToolStage& stage, Guide& guide) {
+  std::string text, error;
+  std::vector<InputSpan> script;
+  if (!ReadWholeFile(o.guide, text) || !ParseInputScript(text, script, error)) {
+    std::fprintf(stderr, "tovanic-solve: the guide %s: %s\n", o.guide.c_str(), error.empty() ? "cannot read it" : error.c_str());
+    return false;
+  }
+  // A replay says how it was played; a script written by hand is single play.
+  ReplayHeader h;
+  int guideMain = 0, guideCharacter = o.guideCharacter < 0 ? 0 : o.guideCharacter;
+  if (ParseReplayHeader(text, h, error)) {
+    guideMain = h.mainNumber;
+    guideCharacter = h.character;
+  }
+  constexpr long kMaxGuideFrames = 60L * 60 * 20;
+  long total = 0;
+  for (const InputSpan& span : script) total = std::min(total + span.frames, kMaxGuideFrames);
+  std::vector<uint32_t> keys;
+  for (long frame = 1; frame <= total; ++frame) keys.push_back(KeysAtFrame(script, frame));
+  const int mainNumber = stage.mainNumber;
+  const auto afterStartup = std::make_unique<GameState>(G);
+  if (!SetToolStageFile(stage, path, guideMain, error)) {
+    std::fprintf(stderr, "tovanic-solve: %s\n", error.c_str());
+    return false;
+  }
+  BeginToolStage(stage, guideCharacter);
+  RecordGuide(keys, guide);
+  const AssetState live = G.assets;
+  G = *afterStartup;
+  G.assets = live;
+  if (!SetToolStageFile(stage, path, mainNumber, error)) {
+    std::fprintf(stderr, "tovanic-solve: %s\n", error.c_str());
+    return false;
+  }
+  std::printf("guide %s (%s): %zu frames of play, %s\n", o.guide.c_str(), kCharacterNames[guideCharacter],
+              guide.playKeys.size(), guide.reachedGoal ? "reaches the goal" : "does not reach the goal");
+  return true;
+}
+
+// The guide's keys from the first frame of play: the frames to the goal, or
+// -1 (the game is put back as it was).
+int FollowGuideKeys(const Guide& guide, bool allCoins) {
+  const auto start = std::make_unique<GameState>(G);
+  const int frames = FollowToGoal(guide.playKeys, allCoins);
+  const AssetState live = G.assets;
+  G = *start;
+  G.assets = live;
+  return frames;
+}
+
 int Solve(const Options& o) {
   const std::string& path = o.paths[0];
   ToolStage stage;
@@ -118,6 +178,8 @@ int Solve(const Options& o) {
     return 2;
   }
   if (!StartGame(stage)) return 2;
+  Guide guide;
+  if (!o.guide.empty() && !LoadGuide(o, path, stage, guide)) return 2;
   std::vector<uint32_t> prefix;
   StartToolStage(stage, o.character, prefix);
   const int character = G.play.CurrentCharacter;
@@ -128,7 +190,19 @@ int Solve(const Options& o) {
               kCharacterNames[character], o.search.allCoins ? "every coin" : "coins optional", G.stage.TimeLimit,
               G.stage.KeyTotal, G.stage.CoinTotal, G.stage.StageObjectCount, sizeof(GameState) / 1024);
   std::fflush(stdout);
-  const SearchResult r = SolveFromHere(o.search);
+  SearchResult r;
+  SearchOptions search = o.search;
+  if (!guide.points.empty()) search.guide = &guide;
+  // The guide's own keys first: they may clear for this character as well.
+  const int followed = guide.reachedGoal ? FollowGuideKeys(guide, o.search.allCoins) : -1;
+  if (followed > 0) {
+    std::printf("the guide's keys clear the stage as they are\n");
+    r.cleared = true;
+    r.clearFrames = followed;
+    r.keys.assign(guide.playKeys.begin(), guide.playKeys.begin() + followed);
+  } else {
+    r = SolveFromHere(search);
+  }
   std::printf("search: %ld states explored, %ld made, %ld frames simulated in %.1f s, %.1f s of processor"
               " (%.0f frames per processor second)\n",
               r.explored, r.generated, r.framesSimulated, r.seconds, r.cpuSeconds,
