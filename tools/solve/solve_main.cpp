@@ -159,10 +159,11 @@ bool LoadGuide(const Options& o, const std::string& path, ToolStage& stage, Guid
 }
 
 // The guide's keys from the first frame of play: the frames to the goal, or
-// -1 (the game is put back as it was).
-int FollowGuideKeys(const Guide& guide, bool allCoins) {
+// -1 (the game is put back as it was). `agreed`: the frames in which the
+// player kept to the guide's way.
+int FollowGuideKeys(const Guide& guide, bool allCoins, int& agreed) {
   const auto start = std::make_unique<GameState>(G);
-  const int frames = FollowToGoal(guide.playKeys, allCoins);
+  const int frames = FollowToGoal(guide, allCoins, agreed);
   const AssetState live = G.assets;
   G = *start;
   G.assets = live;
@@ -194,14 +195,30 @@ int Solve(const Options& o) {
   SearchOptions search = o.search;
   if (!guide.points.empty()) search.guide = &guide;
   // The guide's own keys first: they may clear for this character as well.
-  const int followed = guide.reachedGoal ? FollowGuideKeys(guide, o.search.allCoins) : -1;
+  // Where they do not, the search starts a second before the player first
+  // strays from the guide's way.
+  int agreed = 0;
+  const int followed = !guide.playKeys.empty() ? FollowGuideKeys(guide, o.search.allCoins, agreed) : -1;
+  std::vector<uint32_t> followedKeys;
   if (followed > 0) {
     std::printf("the guide's keys clear the stage as they are\n");
     r.cleared = true;
     r.clearFrames = followed;
     r.keys.assign(guide.playKeys.begin(), guide.playKeys.begin() + followed);
   } else {
+    constexpr int kBackOff = 60;
+    search.guideStart = std::max(0, agreed - kBackOff);
+    followedKeys.assign(guide.playKeys.begin(), guide.playKeys.begin() + search.guideStart);
+    for (uint32_t k : followedKeys) {
+      HeadlessSetKeys(k);
+      GameFrame();
+    }
+    HeadlessSetKeys(0);
+    if (!followedKeys.empty())
+      std::printf("the guide's way kept for %d frames; searching from frame %d\n", agreed, search.guideStart);
+    prefix.insert(prefix.end(), followedKeys.begin(), followedKeys.end());
     r = SolveFromHere(search);
+    r.clearFrames += search.guideStart;
   }
   std::printf("search: %ld states explored, %ld made, %ld frames simulated in %.1f s, %.1f s of processor"
               " (%.0f frames per processor second)\n",
