@@ -234,6 +234,11 @@ int Solve(const Options& o) {
   h.mainNumber = stage.mainNumber;
   h.character = character;
   h.allCoins = o.search.allCoins;
+  char effort[200];
+  std::snprintf(effort, sizeof effort, "search: %ld states explored in %.1f s (%.1f s of processor)%s", r.explored,
+                r.seconds, r.cpuSeconds,
+                o.guide.empty() ? "" : followed > 0 ? "; the guide's keys as they are" : "; following a guide");
+  h.note = effort;
   if (!r.cleared) {
     std::printf("NOT CLEARED: %s", r.whyNot.c_str());
     if (!o.out.empty()) {
@@ -270,7 +275,7 @@ int Solve(const Options& o) {
 
 // Plays one replay through the real game with its pictures and sounds (the
 // clear waits for the clear music): "" when it clears as its header says.
-std::string CheckReplay(const std::string& path, const Options& o, long& frames) {
+std::string CheckReplay(const std::string& path, const Options& o, long& frames, long& playFrames) {
   std::string text, error;
   ReplayHeader h;
   if (!ReadWholeFile(path, text)) return "cannot read it";
@@ -288,7 +293,8 @@ std::string CheckReplay(const std::string& path, const Options& o, long& frames)
            std::to_string(kPhysicsVersion) + ": run scripts/solve_all.sh";
   if (!StartGame(stage)) return "the game could not start";
   BeginToolStage(stage, h.character);
-  long goalAt = 0;
+  long goalAt = 0, playStart = 0;
+  playFrames = 0;
   std::string verdict;
   for (long frame = 1;; ++frame) {
     HeadlessSetKeys(KeysAtFrame(script, frame));
@@ -296,8 +302,10 @@ std::string CheckReplay(const std::string& path, const Options& o, long& frames)
     frames = frame;
     const bool inPlay = G.app.Scene == Scene::Play || G.app.Scene == Scene::SinglePlay;
     const int phase = G.play.PlayerState.phase;
+    if (playStart == 0 && inPlay) playStart = frame;
     if (goalAt == 0 && inPlay && (phase == PlayerPhase::GoalReached || phase == PlayerPhase::Cleared)) {
       goalAt = frame;
+      playFrames = goalAt - playStart + 1;
       int coinsLeft = 0;
       for (int i = 0; i < G.stage.StageObjectCount; ++i)
         coinsLeft += G.stage.StageObjects[i].active && G.stage.StageObjects[i].code == kCodeCoin;
@@ -347,12 +355,12 @@ int Check(const Options& o) {
   int failed = 0, count = 0;
   long totalFrames = 0;
   for (const std::string& file : ReplayFiles(o.paths)) {
-    long frames = 0;
-    const std::string verdict = CheckReplay(file, o, frames);
+    long frames = 0, playFrames = 0;
+    const std::string verdict = CheckReplay(file, o, frames, playFrames);
     totalFrames += frames;
     ++count;
     if (verdict.empty()) {
-      std::printf("ok    %s (%ld frames)\n", file.c_str(), frames);
+      std::printf("ok    %s (%ld frames; the goal after %.1f s of play)\n", file.c_str(), frames, playFrames / 60.0);
     } else {
       std::printf("FAIL  %s: %s\n", file.c_str(), verdict.c_str());
       ++failed;
