@@ -20,7 +20,7 @@
 #include "app/app_state.h"
 #include "app/game_state.h"
 #include "app/main_loop.h"
-#include "input_script.h"
+#include "app/input_script.h"
 #include "platform/headless/headless.h"
 #include "play/physics_version.h"
 #include "replay_file.h"
