@@ -13,13 +13,20 @@
 
 #include "app/main_loop.h"
 #include "stage_start.h"
-#include "input_script.h"
+#include "app/input_script.h"
 #include "platform/headless/headless.h"
 #include "app/app_state.h"
 #include "app/scene_table.h"
 #include "scenes/title_menu.h"
 #include "stage_text.h"
 #include "state_dump.h"
+
+// Scripts hold keys in the headless backend's own bit order.
+static_assert(kHeadlessUp == kScriptUp && kHeadlessDown == kScriptDown && kHeadlessLeft == kScriptLeft &&
+              kHeadlessRight == kScriptRight && kHeadlessZ == kScriptZ && kHeadlessX == kScriptX &&
+              kHeadlessC == kScriptC && kHeadlessA == kScriptA && kHeadlessS == kScriptS &&
+              kHeadlessD == kScriptD && kHeadlessQ == kScriptQ && kHeadlessW == kScriptW &&
+              kHeadlessEsc == kScriptEsc);
 
 namespace {
 

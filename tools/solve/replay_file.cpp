@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "input_script.h"
+#include "app/input_script.h"
 
 const char* const kCharacterNames[5] = {"heroine", "ferlin", "hostri", "dunva", "plisket"};
 
