@@ -224,8 +224,8 @@ void DeleteImage(int handle) {
   Image* img = ImageOf(handle);
   if (img == nullptr) return;
   FlushDraws();
+  // Only the current canvas can hold a copy: the software one keeps none.
   C().Forget(handle);
-  if (SoftwareCanvas() != &C()) SoftwareCanvas()->Forget(handle);
   *img = Image();
 }
 
