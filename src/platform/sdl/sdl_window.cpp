@@ -72,7 +72,6 @@ bool OpenWindow() {
   // count: the renderer's output size, which the picture scales to.
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (!w.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   w.window = SDL_CreateWindow(w.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               kScreenWidth * multiple, kScreenHeight * multiple, flags);
   if (w.window == nullptr) {
@@ -146,13 +145,18 @@ int PlatformInit() {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return -1;
   std::string folder = GameDataFolder();
   SetAssetFolder(folder.c_str());
+  // Hints are set before the sound thread starts, which reads them.
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  SdlInputStart();
+  // The sound device opens on its own thread while the window is made.
+  SdlAudioStart();
   if (!OpenWindow() || !RendererInit((folder + "/" + TOVANIC_FONT_NAME).c_str())) {
+    SdlAudioStop();
+    SdlInputStop();
     CloseWindow();
     SDL_Quit();
     return -1;
   }
-  SdlInputStart();
-  SdlAudioStart();
   return 0;
 }
 
