@@ -1,8 +1,9 @@
 // The SDL window: the frame is recorded (frame_recorder.h) and, when it
 // changed, drawn on the GPU (gpu_canvas.h) into an 800 x 600 texture, shown
 // in a resizable window or on the desktop's full screen, scaled sharply and
-// letterboxed (window_scale.h); and the message pump, which also latches key
-// taps for the next ReadPad.
+// letterboxed (window_scale.h), or straight into a window of exactly that
+// size; and the message pump, which also latches key taps for the next
+// ReadPad.
 #include <SDL.h>
 
 #include <memory>
@@ -85,7 +86,7 @@ bool OpenWindow() {
   w.renderer = SDL_CreateRenderer(w.window, -1, rflags | SDL_RENDERER_ACCELERATED);
   if (w.renderer == nullptr) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
   if (w.renderer == nullptr) return false;
-  w.canvas = std::make_unique<GpuCanvas>(w.renderer);
+  w.canvas = std::make_unique<GpuCanvas>(w.renderer, GpuCanvas::Into::Window);
   if (!w.canvas->Ready()) return false;
   w.recorder.SetTarget(w.canvas.get());
   w.recorder.Begin();
@@ -187,27 +188,38 @@ void PresentFrame() {
   if (w.canvas && (w.showAgain || w.recorder.Signature() != w.shownSignature)) {
     w.shownSignature = w.recorder.Signature();
     w.showAgain = false;
-    w.canvas->Resume();
-    w.recorder.Replay(*w.canvas);
+    // The window's size in pixels: SDL reports the target texture's instead
+    // while one is set.
+    SDL_SetRenderTarget(w.renderer, nullptr);
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(w.renderer, &ow, &oh);
     const FrameFit fit = FitFrame(ow, oh);
-    SDL_Texture* frame = w.canvas->Target();
-    SDL_Texture* scaled = fit.smooth && fit.multiple >= 1 ? ScaledFrame(fit.multiple) : nullptr;
-    SDL_SetTextureScaleMode(frame, fit.smooth && scaled == nullptr ? SDL_ScaleModeLinear
-                                                                   : SDL_ScaleModeNearest);
-    if (scaled) {
-      SDL_SetRenderTarget(w.renderer, scaled);
-      SDL_RenderCopy(w.renderer, frame, nullptr, nullptr);
-      frame = scaled;
-    }
-    SDL_SetRenderTarget(w.renderer, nullptr);
-    SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(w.renderer);
-    const SDL_Rect dst{fit.x, fit.y, fit.w, fit.h};
-    SDL_RenderCopy(w.renderer, frame, nullptr, &dst);
-    SDL_RenderPresent(w.renderer);
+    // A window of exactly the frame's size is drawn straight into, without
+    // the frame texture and the copy of it: a whole-screen pass less each
+    // frame. Every other size draws the frame texture scaled.
+    SDL_Texture* frame = nullptr;
+    if (ow != kScreenWidth || oh != kScreenHeight) frame = w.canvas->Target();
+    w.canvas->DrawInto(frame ? GpuCanvas::Into::Texture : GpuCanvas::Into::Window);
     w.canvas->Resume();
+    // The window's buffer holds nothing known after a present.
+    if (frame == nullptr) w.canvas->Clear();
+    w.recorder.Replay(*w.canvas);
+    if (frame) {
+      SDL_Texture* scaled = fit.smooth && fit.multiple >= 1 ? ScaledFrame(fit.multiple) : nullptr;
+      SDL_SetTextureScaleMode(frame, fit.smooth && scaled == nullptr ? SDL_ScaleModeLinear
+                                                                     : SDL_ScaleModeNearest);
+      if (scaled) {
+        SDL_SetRenderTarget(w.renderer, scaled);
+        SDL_RenderCopy(w.renderer, frame, nullptr, nullptr);
+        frame = scaled;
+      }
+      SDL_SetRenderTarget(w.renderer, nullptr);
+      SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
+      SDL_RenderClear(w.renderer);
+      const SDL_Rect dst{fit.x, fit.y, fit.w, fit.h};
+      SDL_RenderCopy(w.renderer, frame, nullptr, &dst);
+    }
+    SDL_RenderPresent(w.renderer);
   }
   w.recorder.Begin();
   NoteFramePresented();
