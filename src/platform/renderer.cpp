@@ -13,6 +13,7 @@
 #include "platform/asset_files.h"
 #include "platform/canvas.h"
 #include "platform/image_codec.h"
+#include "platform/picture_prefetch.h"
 #include "platform/platform.h"
 #include "platform/text_draw.h"
 
@@ -111,15 +112,20 @@ const Picture* DecodedPicture(int handle) {
   Image* img = ImageOf(handle);
   if (img == nullptr || img->broken) return nullptr;
   if (img->decoded) return img->decoded.get();
-  std::vector<uint8_t> bytes;
-  if (img->file.empty()) {
-    if (!ReadAssetBytes(img->path.c_str(), bytes)) bytes.clear();
-  } else {
-    bytes.swap(img->file);
-  }
   auto pic = std::make_unique<Picture>();
-  if (bytes.empty() || !DecodePicture(bytes.data(), bytes.size(), *pic) ||
-      pic->width != img->width || pic->height != img->height) {
+  bool decoded = TakeDecodedPicture(img->path.c_str(), *pic);
+  if (!decoded) {
+    std::vector<uint8_t> bytes;
+    if (img->file.empty()) {
+      if (!ReadAssetBytes(img->path.c_str(), bytes)) bytes.clear();
+    } else {
+      bytes.swap(img->file);
+    }
+    decoded = !bytes.empty() && DecodePicture(bytes.data(), bytes.size(), *pic);
+  }
+  img->file.clear();
+  img->file.shrink_to_fit();
+  if (!decoded || pic->width != img->width || pic->height != img->height) {
     img->broken = true;
     return nullptr;
   }

@@ -29,7 +29,7 @@ void MakerLogoScene(int) {
   if (app.MenuCursor < kFadeEnd) app.MenuCursor += 2;
   const int level = app.MenuCursor < kFadeInEnd ? app.MenuCursor : kFadeEnd - app.MenuCursor;
   SetBlendMode(kBlendAlpha, level);
-  DrawImageRect(209, 250, 241, 20, 382, 70, Pic("gsx/ef.png"), true, false);
+  DrawImageRect(209, 250, 241, 20, 382, 70, Pic(kMakerLogoSheet), true, false);
   SetBlendMode(kBlendNone, 0);
 
   const bool press = ActionHeld(kActionDecide);

@@ -15,6 +15,7 @@
 #include "platform/frame_recorder.h"
 #include "platform/game_folders.h"
 #include "platform/image_codec.h"
+#include "platform/picture_prefetch.h"
 #include "platform/platform.h"
 #include "platform/renderer.h"
 #include "platform/sdl/gpu_canvas.h"
@@ -41,6 +42,7 @@ struct Window {
   SDL_Texture* scaled = nullptr;  // the whole-multiple step of sharp-bilinear
   int scaledMultiple = 0;
   bool closed = false;
+  std::string firstPicture;  // decoded ahead while the window is made
 };
 
 Window& W() {
@@ -140,6 +142,17 @@ void SetLogEnabled(bool) {}
 void SetScreenMode(int, int, int, int) {}
 void SetWindowIcon(int) {}  // the icon is the asset folder's icon.png
 
+void PrefetchImage(const char* path) {
+  if (path == nullptr) return;
+  // Before PlatformInit the asset folder is not known yet: the decode starts
+  // there, with the window.
+  if (W().window == nullptr) {
+    W().firstPicture = path;
+  } else {
+    StartPictureDecode(path);
+  }
+}
+
 int PlatformInit() {
   Window& w = W();
   w.closed = false;
@@ -149,9 +162,13 @@ int PlatformInit() {
   // Hints are set before the sound thread starts, which reads them.
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   SdlInputStart();
-  // The sound device opens on its own thread while the window is made.
+  // The sound device opens, and the first picture is decoded, on threads of
+  // their own while the window is made.
   SdlAudioStart();
+  if (!w.firstPicture.empty()) StartPictureDecode(w.firstPicture.c_str());
+  w.firstPicture.clear();
   if (!OpenWindow() || !RendererInit((folder + "/" + TOVANIC_FONT_NAME).c_str())) {
+    DropDecodedPictures();
     SdlAudioStop();
     SdlInputStop();
     CloseWindow();
@@ -162,6 +179,7 @@ int PlatformInit() {
 }
 
 void PlatformEnd() {
+  DropDecodedPictures();
   SdlAudioStop();
   SdlInputStop();
   RendererShutdown();
