@@ -23,6 +23,7 @@ void MakerLogoScene(int) {
     app.SceneReady = 1;
     app.MenuCursor = 0;
     app.scenePhase = 0;
+    PrefetchTitlePictures();
   }
   DrawBox(0, 0, kScreenWidth, kScreenHeight, MakeColor(255, 255, 255), true);
   app.scenePhase += 2;
@@ -49,5 +50,6 @@ void MakerLogoScene(int) {
     EnterScene(Scene::TitleMusic);
     app.MenuCursor = 0;
     app.scenePhase = 0;
+    PrefetchTitlePictures();
   }
 }

@@ -8,6 +8,10 @@ constexpr const char* kMakerLogoSheet = "gsx/ef.png";
 // Frames of an unskipped maker logo, the set-up frame included.
 constexpr int kMakerLogoFrames = 426;
 
+// Has the title's pictures decoded ahead (platform.h PrefetchImage) while
+// the logo shows, so that the title's first frame does not wait for them.
+void PrefetchTitlePictures();
+
 void MakerLogoScene(int padBits);
 void TitleMusicScene(int padBits);
 void TitleScene(int padBits);
