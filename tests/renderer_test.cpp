@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "game_fixture.h"
 #include "platform/headless/headless.h"
@@ -35,6 +37,7 @@ class RendererTest : public ::testing::Test {
 }  // namespace
 
 #include "platform/image_codec.h"
+#include "platform/canvas.h"
 #include "platform/picture_prefetch.h"
 
 namespace {
@@ -139,6 +142,21 @@ TEST_F(RendererTest, APictureDecodedAheadIsTakenByItsFirstDraw) {
   StartPictureDecode("pic.png");
   DropDecodedPictures();
   EXPECT_FALSE(TakeDecodedPicture("pic.png", taken));
+  DeleteImage(handle);
+}
+
+// A canvas learns which handle's picture waits decoded, so it can make its
+// copy before a frame draws it; once drawn, none waits.
+TEST_F(RendererTest, APictureDecodedAheadIsOfferedToTheCanvasUntilDrawn) {
+  const int handle = LoadImage("pic.png");
+  EXPECT_EQ(DecodedAheadHandle(), 0);
+  StartPictureDecode("pic.png");
+  for (int tries = 0; tries < 500 && !DecodedAhead("pic.png"); ++tries)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  EXPECT_EQ(DecodedAheadHandle(), handle);
+  DrawImage(0, 0, handle, true);
+  EXPECT_EQ(DecodedAheadHandle(), 0);
+  EXPECT_EQ(PixelAt(0, 0), 0xFF0000u);
   DeleteImage(handle);
 }
 

@@ -57,6 +57,10 @@ class Canvas {
 // its own copy (a GPU texture) releases the decoded one with ReleaseDecoded.
 const Picture* DecodedPicture(int handle);
 void ReleaseDecoded(int handle);
+// A handle not drawn yet whose picture was decoded ahead on another thread
+// (picture_prefetch.h), or 0: a canvas can make its copy before the frame
+// that first draws it.
+int DecodedAheadHandle();
 bool PictureSize(int handle, int* w, int* h);
 // Changes whenever a handle is given to another picture, so a canvas that
 // was not drawing when the old one was deleted still notices.

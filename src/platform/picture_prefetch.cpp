@@ -97,6 +97,22 @@ bool TakeDecodedPicture(const char* path, Picture& out) {
   return decoded;
 }
 
+bool DecodedAhead(const char* path) {
+  if (path == nullptr) return false;
+  Prefetch& p = P();
+  std::lock_guard<std::mutex> lock(p.mutex);
+  const Job* job = Find(p, path);
+  return job && job->done;
+}
+
+bool AnyDecodedAhead() {
+  Prefetch& p = P();
+  std::lock_guard<std::mutex> lock(p.mutex);
+  for (const Job& job : p.jobs)
+    if (job.done) return true;
+  return false;
+}
+
 void DropDecodedPictures() {
   Prefetch& p = P();
   std::unique_lock<std::mutex> lock(p.mutex);

@@ -15,6 +15,10 @@ void StartPictureDecode(const char* path);
 // the picture into `out`, true when it decoded; if it has not begun, drops
 // it (the caller decodes sooner itself). false for a path never queued.
 bool TakeDecodedPicture(const char* path, Picture& out);
+// Whether the decode of `path` has ended and waits to be taken; whether
+// any has.
+bool DecodedAhead(const char* path);
+bool AnyDecodedAhead();
 // Drops everything queued, waits for the decode under way, frees the
 // pictures no one took.
 void DropDecodedPictures();

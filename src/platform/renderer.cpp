@@ -133,6 +133,15 @@ const Picture* DecodedPicture(int handle) {
   return img->decoded.get();
 }
 
+int DecodedAheadHandle() {
+  if (!AnyDecodedAhead()) return 0;
+  for (int handle = 1; handle < kMaxImages; ++handle) {
+    const Image& img = R().images[handle];
+    if (img.used && !img.decoded && !img.broken && DecodedAhead(img.path.c_str())) return handle;
+  }
+  return 0;
+}
+
 void ReleaseDecoded(int handle) {
   if (Image* img = ImageOf(handle)) img->decoded.reset();
 }

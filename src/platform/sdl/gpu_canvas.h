@@ -34,6 +34,8 @@ class GpuCanvas final : public Canvas {
   void Resume();
   // Reads the frame back as 0xFFRRGGBB pixels, kScreenWidth x kScreenHeight.
   bool ReadPixels(uint32_t* out);
+  // Makes the picture's texture now, before a frame draws it.
+  void Upload(int handle) { TextureOf(handle, true); }
   // Textures held for pictures, and their bytes: what the GPU keeps.
   int TextureCount() const;
   size_t TextureBytes() const;

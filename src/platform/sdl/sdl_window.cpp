@@ -239,6 +239,11 @@ void PresentFrame() {
     }
     SDL_RenderPresent(w.renderer);
   }
+  // A picture decoded ahead becomes a texture after a frame is shown, one a
+  // frame, rather than all in the frame that first draws them.
+  if (w.canvas) {
+    if (const int handle = DecodedAheadHandle()) w.canvas->Upload(handle);
+  }
   w.recorder.Begin();
   NoteFramePresented();
 }
