@@ -142,6 +142,11 @@ int DecodedAheadHandle() {
   return 0;
 }
 
+void DropDecodedAhead(int handle) {
+  Picture unused;
+  if (const Image* img = ImageOf(handle)) TakeDecodedPicture(img->path.c_str(), unused);
+}
+
 void ReleaseDecoded(int handle) {
   if (Image* img = ImageOf(handle)) img->decoded.reset();
 }

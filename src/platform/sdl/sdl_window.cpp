@@ -242,7 +242,10 @@ void PresentFrame() {
   // A picture decoded ahead becomes a texture after a frame is shown, one a
   // frame, rather than all in the frame that first draws them.
   if (w.canvas) {
-    if (const int handle = DecodedAheadHandle()) w.canvas->Upload(handle);
+    if (const int handle = DecodedAheadHandle()) {
+      w.canvas->Upload(handle);
+      DropDecodedAhead(handle);  // when the texture was there already
+    }
   }
   w.recorder.Begin();
   NoteFramePresented();
