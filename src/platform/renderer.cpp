@@ -246,6 +246,7 @@ void DeleteImage(int handle) {
   FlushDraws();
   // Only the current canvas can hold a copy: the software one keeps none.
   C().Forget(handle);
+  DropDecodedAhead(handle);
   *img = Image();
 }
 
