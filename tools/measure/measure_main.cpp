@@ -36,9 +36,9 @@ int64_t RealtimeNs() {
 
 // Processor time used so far, user and system, in ms: on a busy machine it
 // tells the program's own work from the time spent waiting for a core.
-double CpuMs() {
+double CpuMs(int who = RUSAGE_SELF) {
   rusage u{};
-  getrusage(RUSAGE_SELF, &u);
+  getrusage(who, &u);
   return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
 }
 
@@ -77,11 +77,15 @@ int Startup(int64_t launchNs, double idleSeconds) {
   GameFrame();
   const double firstMs = (RealtimeNs() - launchNs) / 1e6;
   const double cpuMs = CpuMs();
+  // The game's own thread alone: the way to the first frame, without the
+  // work done beside it on other threads.
+  const double gameThreadMs = CpuMs(RUSAGE_THREAD);
   const int64_t until = NowUs() + static_cast<int64_t>(idleSeconds * 1e6);
   while (NowUs() < until && GameFrame()) {
   }
-  std::printf("first frame %.1f ms (%.1f ms of processor), peak memory %.1f MB, resident %.1f MB\n",
-              firstMs, cpuMs,
+  std::printf("first frame %.1f ms (%.1f ms of processor, %.1f on the game's thread), peak memory %.1f MB, "
+              "resident %.1f MB\n",
+              firstMs, cpuMs, gameThreadMs,
               StatusKb("VmHWM:") * 1024 / 1e6, StatusKb("VmRSS:") * 1024 / 1e6);
   GameShutdown();
   return 0;
