@@ -212,8 +212,12 @@ class AssetFilesTest : public ::testing::Test {
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
   }
   static std::string Read(const char* path) {
-    std::vector<uint8_t> out;
-    if (!ReadAssetBytes(path, out)) return "<missing>";
+    std::vector<uint8_t> out, detached;
+    const bool found = ReadAssetBytes(path, out);
+    // A reader detached now, for another thread, finds the same bytes.
+    EXPECT_EQ(DetachedAssetReader(path)(detached), found) << path;
+    EXPECT_EQ(detached, out) << path;
+    if (!found) return "<missing>";
     return {out.begin(), out.end()};
   }
   fs::path root_;

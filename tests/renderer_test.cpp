@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "game_fixture.h"
 #include "platform/headless/headless.h"
@@ -35,6 +37,8 @@ class RendererTest : public ::testing::Test {
 }  // namespace
 
 #include "platform/image_codec.h"
+#include "platform/canvas.h"
+#include "platform/picture_prefetch.h"
 
 namespace {
 
@@ -115,6 +119,45 @@ TEST_F(RendererTest, TextFormatsAndDraws) {
   for (int y = 500; y < 520; ++y)
     for (int x = 10; x < 200; ++x) ink |= PixelAt(x, y) != 0;
   EXPECT_TRUE(ink);
+}
+
+// A picture decoded ahead on another thread is taken by its first draw, and
+// only by a draw of its own path; a missing one changes nothing.
+TEST_F(RendererTest, APictureDecodedAheadIsTakenByItsFirstDraw) {
+  StartPictureDecode("missing.png");
+  StartPictureDecode("pic.png");
+  StartPictureDecode("pic.png");  // queued once
+  Picture taken;
+  EXPECT_FALSE(TakeDecodedPicture("other.png", taken));
+  const int handle = LoadImage("pic.png");
+  DrawImage(0, 0, handle, true);
+  EXPECT_EQ(PixelAt(0, 0), 0xFF0000u);
+  EXPECT_EQ(PixelAt(2, 0), 0x00FF00u);
+  EXPECT_EQ(PixelAt(3, 1), 0u);
+  EXPECT_FALSE(TakeDecodedPicture("pic.png", taken));
+  EXPECT_EQ(LoadImage("missing.png"), -1);
+  EXPECT_FALSE(TakeDecodedPicture("missing.png", taken));
+
+  // Dropped unasked: the next draw decodes on the spot.
+  StartPictureDecode("pic.png");
+  DropDecodedPictures();
+  EXPECT_FALSE(TakeDecodedPicture("pic.png", taken));
+  DeleteImage(handle);
+}
+
+// A canvas learns which handle's picture waits decoded, so it can make its
+// copy before a frame draws it; once drawn, none waits.
+TEST_F(RendererTest, APictureDecodedAheadIsOfferedToTheCanvasUntilDrawn) {
+  const int handle = LoadImage("pic.png");
+  EXPECT_EQ(DecodedAheadHandle(), 0);
+  StartPictureDecode("pic.png");
+  for (int tries = 0; tries < 500 && !DecodedAhead("pic.png"); ++tries)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  EXPECT_EQ(DecodedAheadHandle(), handle);
+  DrawImage(0, 0, handle, true);
+  EXPECT_EQ(DecodedAheadHandle(), 0);
+  EXPECT_EQ(PixelAt(0, 0), 0xFF0000u);
+  DeleteImage(handle);
 }
 
 TEST_F(RendererTest, InvalidHandlesDoNothing) {

@@ -72,4 +72,30 @@ TEST(SaveDurability, TheFileIsSyncedBeforeTheRenameAndTheFolderAfterIt) {
   SetDataFolder(configured.c_str());
 }
 
+TEST(SaveDurability, AFileThatAlreadyHoldsTheBytesIsNotWrittenAgain) {
+  TempDir dir;
+  const std::string configured = DataFolder();
+  SetDataFolder(dir.path().c_str());
+  const std::vector<uint8_t> kept = {1, 2, 3, 4};
+  struct Case {
+    std::vector<uint8_t> bytes;
+    bool written;
+  };
+  const Case cases[] = {
+      {{1, 2, 3, 4}, false}, {{1, 2, 3, 5}, true}, {{1, 2, 3}, true}, {{1, 2, 3, 4, 0}, true}, {{}, true},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(WriteDataFile("data.dat", kept.data(), static_cast<long>(kept.size())));
+    g_calls.clear();
+    g_recording = true;
+    ASSERT_TRUE(WriteDataFile("data.dat", c.bytes.data(), static_cast<long>(c.bytes.size())));
+    g_recording = false;
+    EXPECT_EQ(!g_calls.empty(), c.written) << c.bytes.size();
+    std::vector<uint8_t> back(8);
+    back.resize(static_cast<size_t>(ReadDataFile("data.dat", back.data(), 8)));
+    EXPECT_EQ(back, c.bytes);
+  }
+  SetDataFolder(configured.c_str());
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "play/stage_setup.h"
 #include "save/progress_file.h"
 #include "save/settings_file.h"
+#include "scenes/title_menu.h"
 #include "stage/stage_format.h"
 
 namespace {
@@ -61,12 +62,16 @@ int GameStartup() {
   SetScreenMode(kScreenWidth, kScreenHeight, 32, 60);
   SetWindowIcon(kIconResource);
 
-  G.app.SceneReady = 0;
-  if (PlatformInit() == -1) return -1;
-
+  // Archive access is set up before the platform starts (it only names where
+  // assets are found), so that the maker logo's sheet can be decoded while
+  // the window is made.
   EnableArchives(true);
   SetArchiveExtension("akn");
   SetArchiveKey(TOVANIC_ARCHIVE_KEY);
+  PrefetchImage(kMakerLogoSheet);
+
+  G.app.SceneReady = 0;
+  if (PlatformInit() == -1) return -1;
 
   ReadProgress();
   ProgressUpkeep();

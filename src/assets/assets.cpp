@@ -15,6 +15,9 @@ constexpr int kPlayerSheetSlot = ImageRef("gsx/m01.png").slot;
 void Reload(int& slot, const char* path) {
   DeleteImage(slot);
   slot = path ? LoadImage(path) : -1;
+  // A reloaded picture is drawn soon (by the coming stage or screen): the
+  // window decodes it ahead while the screens before it show.
+  if (slot != -1) PrefetchImage(path);
 }
 
 struct WorldBackdrops {

@@ -133,6 +133,28 @@ bool ReadAssetBytes(const char* path, std::vector<uint8_t>& out) {
   return record && archive->Read(*record, out);
 }
 
+std::function<bool(std::vector<uint8_t>&)> DetachedAssetReader(const char* path) {
+  const AssetSource& s = Source();
+  const std::string asset = path ? path : "";
+  const std::string loose = LoosePath(asset.c_str());
+  const size_t slash = asset.find('/');
+  std::string archive, entry;
+  if (s.archivesEnabled && slash != std::string::npos) {
+    archive = s.folder + "/" + asset.substr(0, slash) + "." + s.extension;
+    entry = asset.substr(slash + 1);
+  }
+  const std::string key = s.key;
+  return [=](std::vector<uint8_t>& out) {
+    out.clear();
+    if (!IsSafeAssetPath(asset.c_str())) return false;
+    if (ReadLooseFile(loose, out)) return true;
+    ArchiveReader reader;
+    if (archive.empty() || !reader.OpenFile(archive, key)) return false;
+    const ArchiveRecord* record = reader.Find(entry);
+    return record && reader.Read(*record, out);
+  };
+}
+
 bool ReadAssetPrefix(const char* path, size_t maxSize, std::vector<uint8_t>& out) {
   out.clear();
   if (!IsSafeAssetPath(path)) return false;

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // The folder asset paths are relative to ("." until set).
@@ -21,6 +22,10 @@ bool IsSafeAssetPath(const char* path);
 // The whole asset in `out`; false (and `out` empty) when it is found nowhere
 // or cannot be read.
 bool ReadAssetBytes(const char* path, std::vector<uint8_t>& out);
+// A reader of one whole asset, found as ReadAssetBytes finds it now, that
+// shares nothing with the other asset operations: it may run on another
+// thread while they go on.
+std::function<bool(std::vector<uint8_t>& out)> DetachedAssetReader(const char* path);
 // At most the first `maxSize` bytes of an asset, for a look at its header;
 // an archived file's hash is checked only when it is read whole.
 bool ReadAssetPrefix(const char* path, size_t maxSize, std::vector<uint8_t>& out);

@@ -57,6 +57,13 @@ class Canvas {
 // its own copy (a GPU texture) releases the decoded one with ReleaseDecoded.
 const Picture* DecodedPicture(int handle);
 void ReleaseDecoded(int handle);
+// A handle not drawn yet whose picture was decoded ahead on another thread
+// (picture_prefetch.h), or 0: a canvas can make its copy before the frame
+// that first draws it.
+int DecodedAheadHandle();
+// Drops what was decoded ahead for the handle's picture: for a canvas that
+// already holds its copy.
+void DropDecodedAhead(int handle);
 bool PictureSize(int handle, int* w, int* h);
 // Changes whenever a handle is given to another picture, so a canvas that
 // was not drawing when the old one was deleted still notices.

@@ -9,8 +9,10 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/game_folders.h"
 #include "platform/platform.h"
@@ -31,6 +33,17 @@ bool SyncFolderOf(const std::string& file) {
   const bool synced = ::fsync(fd) == 0;
   ::close(fd);
   return synced;
+}
+// true when the file holds exactly these bytes, no more and no fewer.
+bool HoldsExactly(const std::string& path, const void* data, long size) {
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return false;
+  std::vector<char> bytes(static_cast<size_t>(size) + 1);
+  const size_t n = std::fread(bytes.data(), 1, bytes.size(), f);
+  const bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  return !failed && n == static_cast<size_t>(size) &&
+         (size == 0 || std::memcmp(bytes.data(), data, n) == 0);
 }
 }  // namespace
 
@@ -53,6 +66,10 @@ bool WriteDataFile(const char* path, const void* data, long size) {
   if (path == nullptr || (data == nullptr && size > 0) || size < 0) return false;
   if (!MakeFolders(Folder())) return false;
   std::string target = FullPath(path);
+  // A file that already holds these very bytes is left alone: start-up
+  // writes back the progress it has just read, and two flushes to disk for
+  // nothing would hold up the first frame.
+  if (HoldsExactly(target, data, size)) return true;
   std::string temp = target + ".tmp";
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd < 0) return false;

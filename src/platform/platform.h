@@ -13,6 +13,12 @@ void SetWindowTitle(const char* title);
 void SetLogEnabled(bool enabled);
 void SetScreenMode(int width, int height, int colorBits, int refreshHz);
 void SetWindowIcon(int resourceId);
+// A picture soon to be drawn for the first time: the window backend decodes
+// it ahead on another thread (one named before PlatformInit while it makes
+// the window), so the frame that first draws it does not wait for that.
+// Loading and drawing behave exactly as without; the headless backend
+// ignores it.
+void PrefetchImage(const char* path);
 int PlatformInit();  // 0, or -1 on failure
 void PlatformEnd();
 int ProcessMessages();  // 0; nonzero once the window has been closed

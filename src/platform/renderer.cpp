@@ -13,6 +13,7 @@
 #include "platform/asset_files.h"
 #include "platform/canvas.h"
 #include "platform/image_codec.h"
+#include "platform/picture_prefetch.h"
 #include "platform/platform.h"
 #include "platform/text_draw.h"
 
@@ -111,20 +112,39 @@ const Picture* DecodedPicture(int handle) {
   Image* img = ImageOf(handle);
   if (img == nullptr || img->broken) return nullptr;
   if (img->decoded) return img->decoded.get();
-  std::vector<uint8_t> bytes;
-  if (img->file.empty()) {
-    if (!ReadAssetBytes(img->path.c_str(), bytes)) bytes.clear();
-  } else {
-    bytes.swap(img->file);
-  }
   auto pic = std::make_unique<Picture>();
-  if (bytes.empty() || !DecodePicture(bytes.data(), bytes.size(), *pic) ||
-      pic->width != img->width || pic->height != img->height) {
+  bool decoded = TakeDecodedPicture(img->path.c_str(), *pic);
+  if (!decoded) {
+    std::vector<uint8_t> bytes;
+    if (img->file.empty()) {
+      if (!ReadAssetBytes(img->path.c_str(), bytes)) bytes.clear();
+    } else {
+      bytes.swap(img->file);
+    }
+    decoded = !bytes.empty() && DecodePicture(bytes.data(), bytes.size(), *pic);
+  }
+  img->file.clear();
+  img->file.shrink_to_fit();
+  if (!decoded || pic->width != img->width || pic->height != img->height) {
     img->broken = true;
     return nullptr;
   }
   img->decoded = std::move(pic);
   return img->decoded.get();
+}
+
+int DecodedAheadHandle() {
+  if (!AnyDecodedAhead()) return 0;
+  for (int handle = 1; handle < kMaxImages; ++handle) {
+    const Image& img = R().images[handle];
+    if (img.used && !img.decoded && !img.broken && DecodedAhead(img.path.c_str())) return handle;
+  }
+  return 0;
+}
+
+void DropDecodedAhead(int handle) {
+  Picture unused;
+  if (const Image* img = ImageOf(handle)) TakeDecodedPicture(img->path.c_str(), unused);
 }
 
 void ReleaseDecoded(int handle) {
@@ -224,8 +244,9 @@ void DeleteImage(int handle) {
   Image* img = ImageOf(handle);
   if (img == nullptr) return;
   FlushDraws();
+  // Only the current canvas can hold a copy: the software one keeps none.
   C().Forget(handle);
-  if (SoftwareCanvas() != &C()) SoftwareCanvas()->Forget(handle);
+  DropDecodedAhead(handle);
   *img = Image();
 }
 

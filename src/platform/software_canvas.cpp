@@ -171,17 +171,20 @@ class Software final : public Canvas {
   void Forget(int) override {}
 };
 
-// Made once at program start and never freed: the per-pixel code reaches it
-// without a guard.
-Software* const g_software = new Software();
+// Made on first use and never freed. The game in its window never draws
+// here, so it does not pay for clearing 2 MB of pixels at start-up.
+Software* TheSoftware() {
+  static Software* const software = new Software();
+  return software;
+}
 
 }  // namespace
 
-Canvas* SoftwareCanvas() { return g_software; }
+Canvas* SoftwareCanvas() { return TheSoftware(); }
 
 const uint32_t* BackBufferPixels() {
   FlushDraws();
-  return g_software->back;
+  return TheSoftware()->back;
 }
 
 bool SaveBackBufferPng(const char* path) {

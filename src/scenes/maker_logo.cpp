@@ -14,6 +14,9 @@ constexpr int kFadeOutStart = 500;  // a second press jumps here
 constexpr int kFadeEnd = 755;
 constexpr int kSkipClock = 600;
 constexpr int kLeaveClock = 850;
+// The title's pictures are decoded ahead from here (a quarter second in),
+// not during the first frames, which the window's start keeps busy.
+constexpr int kPrefetchClock = 30;
 
 }  // namespace
 
@@ -26,10 +29,11 @@ void MakerLogoScene(int) {
   }
   DrawBox(0, 0, kScreenWidth, kScreenHeight, MakeColor(255, 255, 255), true);
   app.scenePhase += 2;
+  if (app.scenePhase == kPrefetchClock) PrefetchTitlePictures();
   if (app.MenuCursor < kFadeEnd) app.MenuCursor += 2;
   const int level = app.MenuCursor < kFadeInEnd ? app.MenuCursor : kFadeEnd - app.MenuCursor;
   SetBlendMode(kBlendAlpha, level);
-  DrawImageRect(209, 250, 241, 20, 382, 70, Pic("gsx/ef.png"), true, false);
+  DrawImageRect(209, 250, 241, 20, 382, 70, Pic(kMakerLogoSheet), true, false);
   SetBlendMode(kBlendNone, 0);
 
   const bool press = ActionHeld(kActionDecide);
@@ -38,6 +42,7 @@ void MakerLogoScene(int) {
     if (app.MenuCursor < kFadeInEnd) {
       app.MenuCursor = kFadeInEnd;
     } else if (app.scenePhase < kSkipClock) {
+      if (app.scenePhase < kPrefetchClock) PrefetchTitlePictures();
       app.scenePhase = kSkipClock;
       app.MenuCursor = kFadeOutStart;
       return;

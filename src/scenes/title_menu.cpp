@@ -294,6 +294,14 @@ void BeginMainRun(int stage, int character, int lives) {
   LoadPlayerSheet(character);
 }
 
+void PrefetchTitlePictures() {
+  // In the order the title's first frame draws them.
+  constexpr ImageRef kPictures[] = {"gsx/title.png", "gsx/magic2.png", "gsx/title2.png",
+                                    "gsx/font1.png", "gsx/font2.png",  "gsx/magic.png",
+                                    "gsx/title3.png"};
+  for (const ImageRef& picture : kPictures) PrefetchImage(kImagePaths[picture.slot]);
+}
+
 void TitleMusicScene(int) {
   StartTitleMusic();
   EnterScene(Scene::Title);

@@ -36,10 +36,17 @@ int64_t RealtimeNs() {
 
 // Processor time used so far, user and system, in ms: on a busy machine it
 // tells the program's own work from the time spent waiting for a core.
-double CpuMs() {
+double CpuMs(int who = RUSAGE_SELF) {
   rusage u{};
-  getrusage(RUSAGE_SELF, &u);
+  getrusage(who, &u);
   return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
+// Processor time of the calling thread alone, in ms.
+double ThreadCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
 
 long StatusKb(const char* field) {
@@ -70,11 +77,15 @@ int Startup(int64_t launchNs, double idleSeconds) {
   GameFrame();
   const double firstMs = (RealtimeNs() - launchNs) / 1e6;
   const double cpuMs = CpuMs();
+  // The game's own thread alone: the way to the first frame, without the
+  // work done beside it on other threads.
+  const double gameThreadMs = CpuMs(RUSAGE_THREAD);
   const int64_t until = NowUs() + static_cast<int64_t>(idleSeconds * 1e6);
   while (NowUs() < until && GameFrame()) {
   }
-  std::printf("first frame %.1f ms (%.1f ms of processor), peak memory %.1f MB, resident %.1f MB\n",
-              firstMs, cpuMs,
+  std::printf("first frame %.1f ms (%.1f ms of processor, %.1f on the game's thread), peak memory %.1f MB, "
+              "resident %.1f MB\n",
+              firstMs, cpuMs, gameThreadMs,
               StatusKb("VmHWM:") * 1024 / 1e6, StatusKb("VmRSS:") * 1024 / 1e6);
   GameShutdown();
   return 0;
@@ -89,18 +100,30 @@ int Pacing(double seconds, const char* stage, int darkness) {
       return 2;
     }
   }
-  std::vector<double> intervals;
+  std::vector<double> first, intervals;
   int64_t last = 0;
+  double lastCpu = ThreadCpuMs();
   const int64_t until = NowUs() + static_cast<int64_t>(seconds * 1e6) + 1000000;
   int frames = 0;
   while (GameFrame()) {
     if (stage && darkness) G.stage.StageDarkness = static_cast<int16_t>(darkness);
     const int64_t now = NowUs();
-    // The first second settles (pictures decoded on first sight) and is left out.
-    if (++frames > 60 && last) intervals.push_back((now - last) / 1000.0);
+    // The first second (the window's first frames) is reported apart from
+    // the steady frames after it.
+    const double cpu = ThreadCpuMs();
+    if (last) {
+      const double ms = (now - last) / 1000.0;
+      (++frames > 60 ? intervals : first).push_back(ms);
+      // What the game's own thread worked tells a slow frame from a busy machine.
+      if (ms > 25)
+        std::printf("long frame %d: %.1f ms, %.1f ms of processor (scene %d)\n", frames, ms, cpu - lastCpu,
+                    static_cast<int>(G.app.Scene));
+    }
     last = now;
+    lastCpu = cpu;
     if (now >= until) break;
   }
+  PrintIntervals("first second", first);
   PrintIntervals("frame interval", intervals);
   std::printf("peak memory %.1f MB\n", StatusKb("VmHWM:") * 1024 / 1e6);
   GameShutdown();

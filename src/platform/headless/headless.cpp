@@ -62,6 +62,7 @@ void SetWindowTitle(const char* title) { H().title = title ? title : ""; }
 void SetLogEnabled(bool) {}
 void SetScreenMode(int, int, int, int) {}
 void SetWindowIcon(int) {}
+void PrefetchImage(const char*) {}  // nothing to overlap with: there is no window to make
 int PlatformInit() {
   H().closeRequested = false;
   return RendererInit(H().fontPath.c_str()) ? 0 : -1;

@@ -44,19 +44,27 @@ struct GpuCanvas::Textures {
   uint64_t clock = 0;
 };
 
-GpuCanvas::GpuCanvas(SDL_Renderer* renderer)
-    : renderer_(renderer), textures_(std::make_unique<Textures>()) {
-  if (renderer_ == nullptr) return;
+GpuCanvas::GpuCanvas(SDL_Renderer* renderer, Into into)
+    : renderer_(renderer), into_(into), textures_(std::make_unique<Textures>()) {
+  if (renderer_ == nullptr || into_ == Into::Window) return;
+  if (Target() == nullptr) return;
+  Resume();
+  Clear();
+}
+
+SDL_Texture* GpuCanvas::Target() {
+  if (target_ || renderer_ == nullptr) return target_;
   target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                               kScreenWidth, kScreenHeight);
-  if (target_ == nullptr) return;
+  if (target_ == nullptr) return nullptr;
   SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
+  SDL_Texture* const was = SDL_GetRenderTarget(renderer_);
   if (SDL_SetRenderTarget(renderer_, target_) != 0) {
     SDL_DestroyTexture(target_);
     target_ = nullptr;
-    return;
   }
-  Clear();
+  SDL_SetRenderTarget(renderer_, was);
+  return target_;
 }
 
 GpuCanvas::~GpuCanvas() {
@@ -70,11 +78,12 @@ GpuCanvas::~GpuCanvas() {
 }
 
 void GpuCanvas::Resume() {
-  if (target_) SDL_SetRenderTarget(renderer_, target_);
+  if (renderer_ == nullptr) return;
+  SDL_SetRenderTarget(renderer_, into_ == Into::Window ? nullptr : Target());
 }
 
 bool GpuCanvas::ReadPixels(uint32_t* out) {
-  if (!target_) return false;
+  if (into_ == Into::Window || !Target()) return false;
   Resume();
   if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, out, kScreenWidth * 4) != 0)
     return false;
@@ -145,7 +154,7 @@ void GpuCanvas::Prepare(SDL_Texture* t, bool transparent, const DrawState& s, bo
 }
 
 void GpuCanvas::Clear() {
-  if (!target_) return;
+  if (!renderer_) return;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);

@@ -3,9 +3,15 @@
 // its asset bytes on the mixer's music channel. Without an audio device
 // everything keeps working silently: sounds and music are then timed on the
 // frame clock, so the game still waits for music to end as it would.
+//
+// The device is opened on a thread of its own while the window is made:
+// finding and opening a sound device (or learning there is none) takes
+// several milliseconds the first frame need not wait for. Every sound
+// operation first waits for that opening to end.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <thread>
 #include <vector>
 
 #include "platform/asset_files.h"
@@ -27,6 +33,7 @@ struct Audio {
   Mix_Music* music = nullptr;
   std::vector<uint8_t> musicBytes;  // the stream reads from these while it plays
   int musicVolume = kMixerFullVolume;
+  std::thread opening;
 };
 
 Audio& A() {
@@ -35,6 +42,13 @@ Audio& A() {
 }
 
 int Clamp255(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
+
+// Waits for the device opening started by SdlAudioStart, if it still runs.
+Audio& Ready() {
+  Audio& a = A();
+  if (a.opening.joinable()) a.opening.join();
+  return a;
+}
 
 void FreeSounds() {
   Audio& a = A();
@@ -56,27 +70,30 @@ constexpr int kMixerChannels = 1;
 constexpr int kMixerBufferFrames = 512;
 
 void SdlAudioStart() {
-  Audio& a = A();
+  Audio& a = Ready();
   if (a.open) return;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  // A failed open leaves the audio subsystem up until PlatformEnd: shutting
-  // it down now would hold up the first frame for nothing.
-  if (Mix_OpenAudio(kMixerRate, MIX_DEFAULT_FORMAT, kMixerChannels, kMixerBufferFrames) != 0) return;
-  Mix_AllocateChannels(0);
-  Mix_VolumeMusic(a.musicVolume);
-  a.open = true;
+  a.opening = std::thread([&a] {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    // A failed open leaves the audio subsystem up until PlatformEnd: shutting
+    // it down now would hold up the start for nothing.
+    if (Mix_OpenAudio(kMixerRate, MIX_DEFAULT_FORMAT, kMixerChannels, kMixerBufferFrames) != 0) return;
+    Mix_AllocateChannels(0);
+    Mix_VolumeMusic(a.musicVolume);
+    a.open = true;
+  });
 }
 
 void SdlAudioStop() {
+  Audio& a = Ready();
   StopMusic();
   FreeSounds();
-  Audio& a = A();
   if (a.open) Mix_CloseAudio();
   if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   a.open = false;
 }
 
 int LoadSound(const char* path, int voices) {
+  Ready();
   std::vector<uint8_t> bytes;
   WavInfo info;
   if (path == nullptr || !ReadAssetBytes(path, bytes) || !ParseWav(bytes.data(), bytes.size(), info))
@@ -103,6 +120,7 @@ int LoadSound(const char* path, int voices) {
 }
 
 void PlaySound(int handle, bool, bool) {
+  Ready();
   int voice = SoundTableStartVoice(handle);
   if (voice < 0) return;
   Audio& a = A();
@@ -110,6 +128,7 @@ void PlaySound(int handle, bool, bool) {
 }
 
 void SetSoundVolume(int volume, int handle) {
+  Ready();
   SoundSlotInfo* s = SoundTableGet(handle);
   if (s == nullptr) return;
   s->volume = Clamp255(volume);
@@ -117,6 +136,7 @@ void SetSoundVolume(int volume, int handle) {
 }
 
 int IsSoundPlaying(int handle) {
+  Ready();
   SoundSlotInfo* s = SoundTableGet(handle);
   if (s == nullptr) return 0;
   Audio& a = A();
@@ -127,6 +147,7 @@ int IsSoundPlaying(int handle) {
 }
 
 int PlayMusic(const char* path, int mode) {
+  Ready();
   StopMusic();
   Audio& a = A();
   std::vector<uint8_t> bytes;
@@ -148,6 +169,7 @@ int PlayMusic(const char* path, int mode) {
 }
 
 void StopMusic() {
+  Ready();
   MusicClockStop();
   Audio& a = A();
   if (a.music) {
@@ -160,13 +182,13 @@ void StopMusic() {
 }
 
 int IsMusicPlaying() {
-  Audio& a = A();
+  Audio& a = Ready();
   if (!a.open) return MusicClockPlaying() ? 1 : 0;
   return a.music && Mix_PlayingMusic() ? 1 : 0;
 }
 
 void SetMusicVolume(int volume) {
-  Audio& a = A();
+  Audio& a = Ready();
   a.musicVolume = MixerVolumeOf(Clamp255(volume));
   if (a.open) Mix_VolumeMusic(a.musicVolume);
 }

@@ -1,8 +1,9 @@
 // The SDL window: the frame is recorded (frame_recorder.h) and, when it
 // changed, drawn on the GPU (gpu_canvas.h) into an 800 x 600 texture, shown
 // in a resizable window or on the desktop's full screen, scaled sharply and
-// letterboxed (window_scale.h); and the message pump, which also latches key
-// taps for the next ReadPad.
+// letterboxed (window_scale.h), or straight into a window of exactly that
+// size; and the message pump, which also latches key taps for the next
+// ReadPad.
 #include <SDL.h>
 
 #include <memory>
@@ -14,6 +15,7 @@
 #include "platform/frame_recorder.h"
 #include "platform/game_folders.h"
 #include "platform/image_codec.h"
+#include "platform/picture_prefetch.h"
 #include "platform/platform.h"
 #include "platform/renderer.h"
 #include "platform/sdl/gpu_canvas.h"
@@ -40,6 +42,7 @@ struct Window {
   SDL_Texture* scaled = nullptr;  // the whole-multiple step of sharp-bilinear
   int scaledMultiple = 0;
   bool closed = false;
+  std::string firstPicture;  // decoded ahead while the window is made
 };
 
 Window& W() {
@@ -72,7 +75,6 @@ bool OpenWindow() {
   // count: the renderer's output size, which the picture scales to.
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (!w.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   w.window = SDL_CreateWindow(w.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               kScreenWidth * multiple, kScreenHeight * multiple, flags);
   if (w.window == nullptr) {
@@ -86,7 +88,7 @@ bool OpenWindow() {
   w.renderer = SDL_CreateRenderer(w.window, -1, rflags | SDL_RENDERER_ACCELERATED);
   if (w.renderer == nullptr) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
   if (w.renderer == nullptr) return false;
-  w.canvas = std::make_unique<GpuCanvas>(w.renderer);
+  w.canvas = std::make_unique<GpuCanvas>(w.renderer, GpuCanvas::Into::Window);
   if (!w.canvas->Ready()) return false;
   w.recorder.SetTarget(w.canvas.get());
   w.recorder.Begin();
@@ -140,23 +142,44 @@ void SetLogEnabled(bool) {}
 void SetScreenMode(int, int, int, int) {}
 void SetWindowIcon(int) {}  // the icon is the asset folder's icon.png
 
+void PrefetchImage(const char* path) {
+  if (path == nullptr) return;
+  // Before PlatformInit the asset folder is not known yet: the decode starts
+  // there, with the window.
+  if (W().window == nullptr) {
+    W().firstPicture = path;
+  } else {
+    StartPictureDecode(path);
+  }
+}
+
 int PlatformInit() {
   Window& w = W();
   w.closed = false;
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return -1;
   std::string folder = GameDataFolder();
   SetAssetFolder(folder.c_str());
+  // Hints are set before the sound thread starts, which reads them.
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  SdlInputStart();
+  // The sound device opens, and the first picture is decoded, on threads of
+  // their own while the window is made.
+  SdlAudioStart();
+  if (!w.firstPicture.empty()) StartPictureDecode(w.firstPicture.c_str());
+  w.firstPicture.clear();
   if (!OpenWindow() || !RendererInit((folder + "/" + TOVANIC_FONT_NAME).c_str())) {
+    DropDecodedPictures();
+    SdlAudioStop();
+    SdlInputStop();
     CloseWindow();
     SDL_Quit();
     return -1;
   }
-  SdlInputStart();
-  SdlAudioStart();
   return 0;
 }
 
 void PlatformEnd() {
+  DropDecodedPictures();
   SdlAudioStop();
   SdlInputStop();
   RendererShutdown();
@@ -183,27 +206,46 @@ void PresentFrame() {
   if (w.canvas && (w.showAgain || w.recorder.Signature() != w.shownSignature)) {
     w.shownSignature = w.recorder.Signature();
     w.showAgain = false;
-    w.canvas->Resume();
-    w.recorder.Replay(*w.canvas);
+    // The window's size in pixels: SDL reports the target texture's instead
+    // while one is set.
+    SDL_SetRenderTarget(w.renderer, nullptr);
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(w.renderer, &ow, &oh);
     const FrameFit fit = FitFrame(ow, oh);
-    SDL_Texture* frame = w.canvas->Target();
-    SDL_Texture* scaled = fit.smooth && fit.multiple >= 1 ? ScaledFrame(fit.multiple) : nullptr;
-    SDL_SetTextureScaleMode(frame, fit.smooth && scaled == nullptr ? SDL_ScaleModeLinear
-                                                                   : SDL_ScaleModeNearest);
-    if (scaled) {
-      SDL_SetRenderTarget(w.renderer, scaled);
-      SDL_RenderCopy(w.renderer, frame, nullptr, nullptr);
-      frame = scaled;
-    }
-    SDL_SetRenderTarget(w.renderer, nullptr);
-    SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(w.renderer);
-    const SDL_Rect dst{fit.x, fit.y, fit.w, fit.h};
-    SDL_RenderCopy(w.renderer, frame, nullptr, &dst);
-    SDL_RenderPresent(w.renderer);
+    // A window of exactly the frame's size is drawn straight into, without
+    // the frame texture and the copy of it: a whole-screen pass less each
+    // frame. Every other size draws the frame texture scaled.
+    SDL_Texture* frame = nullptr;
+    if (ow != kScreenWidth || oh != kScreenHeight) frame = w.canvas->Target();
+    w.canvas->DrawInto(frame ? GpuCanvas::Into::Texture : GpuCanvas::Into::Window);
     w.canvas->Resume();
+    // The window's buffer holds nothing known after a present.
+    if (frame == nullptr) w.canvas->Clear();
+    w.recorder.Replay(*w.canvas);
+    if (frame) {
+      SDL_Texture* scaled = fit.smooth && fit.multiple >= 1 ? ScaledFrame(fit.multiple) : nullptr;
+      SDL_SetTextureScaleMode(frame, fit.smooth && scaled == nullptr ? SDL_ScaleModeLinear
+                                                                     : SDL_ScaleModeNearest);
+      if (scaled) {
+        SDL_SetRenderTarget(w.renderer, scaled);
+        SDL_RenderCopy(w.renderer, frame, nullptr, nullptr);
+        frame = scaled;
+      }
+      SDL_SetRenderTarget(w.renderer, nullptr);
+      SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
+      SDL_RenderClear(w.renderer);
+      const SDL_Rect dst{fit.x, fit.y, fit.w, fit.h};
+      SDL_RenderCopy(w.renderer, frame, nullptr, &dst);
+    }
+    SDL_RenderPresent(w.renderer);
+  }
+  // A picture decoded ahead becomes a texture after a frame is shown, one a
+  // frame, rather than all in the frame that first draws them.
+  if (w.canvas) {
+    if (const int handle = DecodedAheadHandle()) {
+      w.canvas->Upload(handle);
+      DropDecodedAhead(handle);  // when the texture was there already
+    }
   }
   w.recorder.Begin();
   NoteFramePresented();
