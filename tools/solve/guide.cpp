@@ -1,5 +1,7 @@
 #include "guide.h"
 
+#include <cstdlib>
+
 #include "app/app_state.h"
 #include "app/game_state.h"
 #include "app/main_loop.h"
@@ -47,12 +49,18 @@ void RecordGuide(const std::vector<uint32_t>& scriptKeys, Guide& out) {
   HeadlessSetKeys(0);
 }
 
-int FollowToGoal(const std::vector<uint32_t>& playKeys, bool allCoins) {
+int FollowToGoal(const Guide& guide, bool allCoins, int& agreed) {
+  constexpr int kSlack = 4;  // pixels
   int result = -1;
-  for (size_t frame = 0; frame < playKeys.size(); ++frame) {
-    HeadlessSetKeys(playKeys[frame]);
+  agreed = 0;
+  bool together = true;
+  for (size_t frame = 0; frame < guide.playKeys.size(); ++frame) {
+    HeadlessSetKeys(guide.playKeys[frame]);
     GameFrame();
     if (!InPlay() || G.play.PlayerState.phase == PlayerPhase::Miss) break;
+    const GuidePoint now = GuidePointNow(),& g = guide.points[frame];
+    together = together && std::abs(now.x - g.x) <= kSlack && std::abs(now.y - g.y) <= kSlack && now.taken >= g.taken;
+    if (together) agreed = static_cast<int>(frame) + 1;
     if (AtGoal()) {
       int coinsLeft = 0;
       for (int i = 0; i < G.stage.StageObjectCount; ++i)

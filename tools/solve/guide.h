@@ -27,6 +27,8 @@ GuidePoint GuidePointNow();
 // script).
 void RecordGuide(const std::vector<uint32_t>& scriptKeys, Guide& out);
 
-// Plays `playKeys` from the first frame of play: the frames to the goal, or
-// -1 when it is not reached (or reached with coins left where allCoins).
-int FollowToGoal(const std::vector<uint32_t>& playKeys, bool allCoins);
+// Plays the guide's keys from the first frame of play: the frames to the
+// goal, or -1 when it is not reached (or reached with coins left where
+// allCoins). `agreed` receives the frames from the start in which the player
+// kept to the guide's way (within a few pixels, as much taken).
+int FollowToGoal(const Guide& guide, bool allCoins, int& agreed);

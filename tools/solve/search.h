@@ -17,6 +17,7 @@ struct SearchOptions {
   // A way found before (by another character, or by hand): followed instead
   // of heading for the nearest thing still to take.
   const Guide* guide = nullptr;
+  int guideStart = 0;  // the guide's frame the search starts from
 };
 
 struct SearchResult {

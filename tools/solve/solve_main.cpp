@@ -22,8 +22,8 @@
 #include "app/app_state.h"
 #include "app/game_state.h"
 #include "app/main_loop.h"
+#include "app/input_script.h"
 #include "guide.h"
-#include "input_script.h"
 #include "platform/headless/headless.h"
 #include "play/physics_version.h"
 #include "replay_file.h"
@@ -159,10 +159,11 @@ bool LoadGuide(const Options& o, const std::string& path, ToolStage& stage, Guid
 }
 
 // The guide's keys from the first frame of play: the frames to the goal, or
-// -1 (the game is put back as it was).
-int FollowGuideKeys(const Guide& guide, bool allCoins) {
+// -1 (the game is put back as it was). `agreed`: the frames in which the
+// player kept to the guide's way.
+int FollowGuideKeys(const Guide& guide, bool allCoins, int& agreed) {
   const auto start = std::make_unique<GameState>(G);
-  const int frames = FollowToGoal(guide.playKeys, allCoins);
+  const int frames = FollowToGoal(guide, allCoins, agreed);
   const AssetState live = G.assets;
   G = *start;
   G.assets = live;
@@ -186,7 +187,9 @@ int Solve(const Options& o) {
   const std::string stageFile = StageFileName(path, o.stages);
   std::printf("%s (%s), %s, %s: time limit %d s, %d keys, %d coins, %d objects; game state %zu KB\n",
               stageFile.c_str(),
-              stage.mainNumber ? ("main stage " + std::to_string(stage.mainNumber)).c_str() : "single play",
+              stage.mainNumber      ? ("main stage " + std::to_string(stage.mainNumber)).c_str()
+              : stage.contestIndex >= 0 ? "contest list"
+                                        : "single play",
               kCharacterNames[character], o.search.allCoins ? "every coin" : "coins optional", G.stage.TimeLimit,
               G.stage.KeyTotal, G.stage.CoinTotal, G.stage.StageObjectCount, sizeof(GameState) / 1024);
   std::fflush(stdout);
@@ -194,14 +197,30 @@ int Solve(const Options& o) {
   SearchOptions search = o.search;
   if (!guide.points.empty()) search.guide = &guide;
   // The guide's own keys first: they may clear for this character as well.
-  const int followed = guide.reachedGoal ? FollowGuideKeys(guide, o.search.allCoins) : -1;
+  // Where they do not, the search starts a second before the player first
+  // strays from the guide's way.
+  int agreed = 0;
+  const int followed = !guide.playKeys.empty() ? FollowGuideKeys(guide, o.search.allCoins, agreed) : -1;
+  std::vector<uint32_t> followedKeys;
   if (followed > 0) {
     std::printf("the guide's keys clear the stage as they are\n");
     r.cleared = true;
     r.clearFrames = followed;
     r.keys.assign(guide.playKeys.begin(), guide.playKeys.begin() + followed);
   } else {
+    constexpr int kBackOff = 60;
+    search.guideStart = std::max(0, agreed - kBackOff);
+    followedKeys.assign(guide.playKeys.begin(), guide.playKeys.begin() + search.guideStart);
+    for (uint32_t k : followedKeys) {
+      HeadlessSetKeys(k);
+      GameFrame();
+    }
+    HeadlessSetKeys(0);
+    if (!followedKeys.empty())
+      std::printf("the guide's way kept for %d frames; searching from frame %d\n", agreed, search.guideStart);
+    prefix.insert(prefix.end(), followedKeys.begin(), followedKeys.end());
     r = SolveFromHere(search);
+    r.clearFrames += search.guideStart;
   }
   std::printf("search: %ld states explored, %ld made, %ld frames simulated in %.1f s, %.1f s of processor"
               " (%.0f frames per processor second)\n",
@@ -217,6 +236,11 @@ int Solve(const Options& o) {
   h.mainNumber = stage.mainNumber;
   h.character = character;
   h.allCoins = o.search.allCoins;
+  char effort[200];
+  std::snprintf(effort, sizeof effort, "search: %ld states explored in %.1f s (%.1f s of processor)%s", r.explored,
+                r.seconds, r.cpuSeconds,
+                o.guide.empty() ? "" : followed > 0 ? "; the guide's keys as they are" : "; following a guide");
+  h.note = effort;
   if (!r.cleared) {
     std::printf("NOT CLEARED: %s", r.whyNot.c_str());
     if (!o.out.empty()) {
@@ -253,7 +277,7 @@ int Solve(const Options& o) {
 
 // Plays one replay through the real game with its pictures and sounds (the
 // clear waits for the clear music): "" when it clears as its header says.
-std::string CheckReplay(const std::string& path, const Options& o, long& frames) {
+std::string CheckReplay(const std::string& path, const Options& o, long& frames, long& playFrames) {
   std::string text, error;
   ReplayHeader h;
   if (!ReadWholeFile(path, text)) return "cannot read it";
@@ -271,7 +295,8 @@ std::string CheckReplay(const std::string& path, const Options& o, long& frames)
            std::to_string(kPhysicsVersion) + ": run scripts/solve_all.sh";
   if (!StartGame(stage)) return "the game could not start";
   BeginToolStage(stage, h.character);
-  long goalAt = 0;
+  long goalAt = 0, playStart = 0;
+  playFrames = 0;
   std::string verdict;
   for (long frame = 1;; ++frame) {
     HeadlessSetKeys(KeysAtFrame(script, frame));
@@ -279,8 +304,10 @@ std::string CheckReplay(const std::string& path, const Options& o, long& frames)
     frames = frame;
     const bool inPlay = G.app.Scene == Scene::Play || G.app.Scene == Scene::SinglePlay;
     const int phase = G.play.PlayerState.phase;
+    if (playStart == 0 && inPlay) playStart = frame;
     if (goalAt == 0 && inPlay && (phase == PlayerPhase::GoalReached || phase == PlayerPhase::Cleared)) {
       goalAt = frame;
+      playFrames = goalAt - playStart + 1;
       int coinsLeft = 0;
       for (int i = 0; i < G.stage.StageObjectCount; ++i)
         coinsLeft += G.stage.StageObjects[i].active && G.stage.StageObjects[i].code == kCodeCoin;
@@ -330,12 +357,12 @@ int Check(const Options& o) {
   int failed = 0, count = 0;
   long totalFrames = 0;
   for (const std::string& file : ReplayFiles(o.paths)) {
-    long frames = 0;
-    const std::string verdict = CheckReplay(file, o, frames);
+    long frames = 0, playFrames = 0;
+    const std::string verdict = CheckReplay(file, o, frames, playFrames);
     totalFrames += frames;
     ++count;
     if (verdict.empty()) {
-      std::printf("ok    %s (%ld frames)\n", file.c_str(), frames);
+      std::printf("ok    %s (%ld frames; the goal after %.1f s of play)\n", file.c_str(), frames, playFrames / 60.0);
     } else {
       std::printf("FAIL  %s: %s\n", file.c_str(), verdict.c_str());
       ++failed;
