@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "input_script.h"
+#include "app/input_script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

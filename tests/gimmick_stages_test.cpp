@@ -12,7 +12,7 @@
 
 #include "app/game_state.h"
 #include "game_fixture.h"
-#include "input_script.h"
+#include "app/input_script.h"
 #include "platform/headless/headless.h"
 #include "stage/stage_format.h"
 #include "stage_start.h"

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/game_state.h"
 #include "app/input.h"
+#include "app/input_script.h"
 #include "platform/key_map.h"
 #include "platform/platform.h"
 
@@ -47,6 +51,31 @@ TEST(ButtonMap, KeyboardKeysArePadButtons) {
 }  // namespace
 
 namespace {
+
+TEST(InputScript, SpansCommentsAndJoinedKeys) {
+  std::vector<InputSpan> spans;
+  std::string error;
+  ASSERT_TRUE(ParseInputScript("# comment\n\n2 right+z   # held\n1 -\n3 esc\n", spans, error));
+  ASSERT_EQ(spans.size(), 3u);
+  EXPECT_EQ(spans[0].frames, 2);
+  EXPECT_EQ(spans[0].keys, kScriptRight | kScriptZ);
+  EXPECT_EQ(spans[1].keys, 0u);
+  EXPECT_EQ(spans[2].keys, kScriptEsc);
+  EXPECT_EQ(KeysAtFrame(spans, 2), kScriptRight | kScriptZ);
+  EXPECT_EQ(KeysAtFrame(spans, 3), 0u);
+  EXPECT_EQ(KeysAtFrame(spans, 6), kScriptEsc);
+  EXPECT_EQ(KeysAtFrame(spans, 7), 0u);  // after the end: released
+  EXPECT_EQ(FormatInputScript({kScriptRight | kScriptZ, kScriptRight | kScriptZ, 0}), "2 right+z\n1 -\n");
+}
+
+TEST(InputScript, BadLinesAreRefusedByNumber) {
+  for (const char* bad : {"5", "x right", "-1 z", "5 right extra", "5 jump", "5 right+", "2.5 z"}) {
+    std::vector<InputSpan> spans;
+    std::string error;
+    EXPECT_FALSE(ParseInputScript(std::string("1 z\n") + bad + "\n", spans, error)) << bad;
+    EXPECT_NE(error.find("line 2"), std::string::npos) << bad;
+  }
+}
 
 TEST(KeyLatch, OneInputPerPressInTheMenusOrder) {
   G = GameState{};

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/game_state.h"
+#include "app/input_script.h"
 #include "app/scene_table.h"
 #include "app/stage_start.h"
 #include "game_fixture.h"
@@ -65,6 +66,26 @@ TEST_F(BlankScene, SceneWithoutHandlerShowsBlackUntilEsc) {
   // Esc ends the program at the top of the next frame, without presenting it.
   EXPECT_FALSE(game.Frame(kHeadlessEsc));
   EXPECT_EQ(HeadlessFramesPresented(), before + 5);
+}
+
+TEST_F(BlankScene, AnInputScriptFeedsThePadFrameByFrameBesideTheKeyboardThenReleases) {
+  std::vector<InputSpan> spans;
+  std::string error;
+  ASSERT_TRUE(ParseInputScript("2 right+z\n1 -\n1 x\n", spans, error));
+  UseInputScript(spans);
+  const int right = kPadRight, z = PadButtonBit(1), x = PadButtonBit(2), c = PadButtonBit(3);
+  const int expected[] = {right | z | c, right | z | c, c, x | c, c, c};
+  for (int bits : expected) {
+    ASSERT_TRUE(game.Frame(kHeadlessC));  // the keyboard holds C throughout
+    EXPECT_EQ(G.input.PadBits, bits);
+  }
+  // Esc in a script ends the game at the top of its frame, as the key does.
+  ASSERT_TRUE(ParseInputScript("1 -\n1 esc\n", spans, error));
+  UseInputScript(spans);
+  EXPECT_TRUE(game.Frame());
+  EXPECT_FALSE(game.Frame());
+  UseInputScript({});
+  EXPECT_TRUE(game.Frame());
 }
 
 TEST_F(BlankScene, QuitRequestAndClosedWindowEndTheLoop) {

@@ -1,6 +1,7 @@
 #include "app/input.h"
 
 #include "app/game_state.h"
+#include "app/input_script.h"
 #include "platform/platform.h"
 
 void SetDefaultButtonMap() {
@@ -17,7 +18,7 @@ void MapPadToActions(int padBits) {
   }
 }
 
-void ReadInput() { MapPadToActions(ReadPad()); }
+void ReadInput(uint32_t scriptedKeys) { MapPadToActions(ReadPad() | PadBitsOfScriptKeys(scriptedKeys)); }
 
 bool ActionHeld(int action) {
   return action >= 1 && action <= kActions && G.input.ActionFlags[action - 1] != 0;

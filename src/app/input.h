@@ -1,8 +1,11 @@
 // Turning the pad into the eight action flags, and the latches of menus.
 #pragma once
 
-// Reads the pad and maps its buttons to actions through ButtonMap.
-void ReadInput();
+#include <cstdint>
+
+// Reads the pad, with the keys a script holds this frame (kScript... bits),
+// and maps its buttons to actions through ButtonMap.
+void ReadInput(uint32_t scriptedKeys = 0);
 void MapPadToActions(int padBits);
 bool ActionHeld(int action);  // action 1..8
 // Default map: pad button k triggers action k.

@@ -5,6 +5,7 @@
 
 #include "app/game_state.h"
 #include "app/input.h"
+#include "app/input_script.h"
 #include "app/scene_table.h"
 #include "assets/assets.h"
 #include "assets/music.h"
@@ -97,12 +98,13 @@ int GameStartup() {
 
 bool GameFrame() {
   AppState& app = G.app;
-  if (IsKeyDown(kKeyEscape) || app.QuitRequest) return false;
+  const uint32_t scripted = NextScriptedKeys();
+  if (IsKeyDown(kKeyEscape) || (scripted & kScriptEsc) || app.QuitRequest) return false;
 
   ClearScreen();
   app.FrameStart = NowMs();
   if (g_frameStartUs == 0) g_frameStartUs = NowUs();
-  ReadInput();
+  ReadInput(scripted);
 
   if (SceneHandler handler = SceneHandlerOf(app.Scene)) handler(G.input.PadBits);
   if (app.FileErrorPending) SwitchScene(Scene::FileError);

@@ -1,4 +1,4 @@
-// Platform-internal: the keyboard as a pad. Arrows (or keypad 2/4/6/8) are the
+// The keyboard as a pad (also how input scripts name their keys). Arrows (or keypad 2/4/6/8) are the
 // directions; Z, X, C, A, S, D, Q, W are pad buttons 1..8.
 #pragma once
 

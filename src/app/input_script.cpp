@@ -1,9 +1,11 @@
-#include "input_script.h"
+#include "app/input_script.h"
 
+#include <climits>
 #include <cstdlib>
 #include <sstream>
+#include <utility>
 
-#include "platform/headless/headless.h"
+#include "platform/key_map.h"
 
 namespace {
 
@@ -13,16 +15,17 @@ struct KeyName {
 };
 
 constexpr KeyName kKeyNames[] = {
-    {"up", kHeadlessUp}, {"down", kHeadlessDown}, {"left", kHeadlessLeft},
-    {"right", kHeadlessRight}, {"z", kHeadlessZ}, {"x", kHeadlessX},
-    {"c", kHeadlessC}, {"a", kHeadlessA}, {"s", kHeadlessS},
-    {"d", kHeadlessD}, {"q", kHeadlessQ}, {"w", kHeadlessW},
-    {"esc", kHeadlessEsc},
+    {"up", kScriptUp}, {"down", kScriptDown}, {"left", kScriptLeft},
+    {"right", kScriptRight}, {"z", kScriptZ}, {"x", kScriptX},
+    {"c", kScriptC}, {"a", kScriptA}, {"s", kScriptS},
+    {"d", kScriptD}, {"q", kScriptQ}, {"w", kScriptW},
+    {"esc", kScriptEsc},
 };
 
 bool ParseKeys(const std::string& word, uint32_t& keys) {
   keys = 0;
   if (word == "-") return true;
+  if (word.back() == '+') return false;  // a '+' joins two names
   std::stringstream parts(word);
   std::string part;
   while (std::getline(parts, part, '+')) {
@@ -93,3 +96,33 @@ uint32_t KeysAtFrame(const std::vector<InputSpan>& spans, long frame) {
   }
   return 0;
 }
+
+namespace {
+
+// Kept outside the game state, which start-up resets: the script is given
+// before start-up and plays from the first frame.
+struct ScriptPlayer {
+  std::vector<InputSpan> spans;
+  long frame = 0;  // frames played so far
+};
+
+ScriptPlayer& Player() {
+  static ScriptPlayer player;
+  return player;
+}
+
+}  // namespace
+
+void UseInputScript(std::vector<InputSpan> spans) {
+  Player().spans = std::move(spans);
+  Player().frame = 0;
+}
+
+uint32_t NextScriptedKeys() {
+  ScriptPlayer& p = Player();
+  if (p.spans.empty()) return 0;
+  if (p.frame < LONG_MAX) ++p.frame;
+  return KeysAtFrame(p.spans, p.frame);
+}
+
+int PadBitsOfScriptKeys(uint32_t keys) { return PadBitsOfKeys(keys & ~uint32_t{kScriptEsc}); }
