@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Makes every replay of content/stages/replays again: each main stage
-# (content/stages/main/NN.txt) with each of the five characters and each
+# (content/stages/main/NN.txt) and each enemy sample
+# (content/stages/main/enemy_*.txt) with each of the five characters and each
 # contest stage (content/stages/contest/*.txt) with its own character, every
 # coin taken. Run it after a change of the rules of play (raise
 # kPhysicsVersion in src/play/physics_version.h) or of stages.
 #
 # usage: scripts/solve_all.sh [--build DIR] [--jobs N] [--max-seconds S] [STAGE_FILE...]
 #
-# With stage files, only those are solved (main stages with all five
-# characters). Two searches run at a time under nice; the log of each goes
+# With stage files, only those are solved (main stages and samples with all
+# five characters). Two searches run at a time under nice; the log of each goes
 # to BUILD/solve-logs/. Replays of stages that no longer exist are removed.
 # Exit 1 when a stage could not be cleared: that stage needs fixing.
 set -euo pipefail
@@ -32,7 +33,7 @@ logs=$build/solve-logs
 mkdir -p "$replays" "$logs"
 
 if [ ${#stages[@]} -eq 0 ]; then
-  for f in content/stages/main/[0-9][0-9].txt content/stages/contest/*.txt; do
+  for f in content/stages/main/[0-9][0-9].txt content/stages/main/enemy_*.txt content/stages/contest/*.txt; do
     [ -e "$f" ] && stages+=("$f")
   done
   # Replays whose stage is gone.
@@ -51,7 +52,7 @@ then=$(mktemp)
 trap 'rm -f "$first" "$then"' EXIT
 for f in "${stages[@]}"; do
   case "$f" in
-    */main/[0-9][0-9].txt)
+    */main/*.txt)
       n=$(basename "$f" .txt)
       hand=$replays/hand/main$n-heroine.txt
       [ -e "$hand" ] && echo "$f 0 $hand" || echo "$f 0 -"
