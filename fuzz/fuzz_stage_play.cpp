@@ -10,11 +10,17 @@
 #include "editor/user_stage_play.h"
 #include "fuzz_game.h"
 #include "platform/headless/headless.h"
+#include "platform/renderer.h"
 
 namespace {
 
 constexpr int kFrames = 240;
 constexpr int kFramesPerKeyByte = 4;
+// Drawing a frame in software under the sanitizers costs tens of
+// milliseconds, the logic a fraction of one: every frame's logic runs, but
+// only the first frame and every sixteenth after it are drawn, so the drawing
+// code still sees whatever the stage throws at it and a unit stays short.
+constexpr int kDrawEvery = 16;
 
 // Every key a player can press in play except Esc, which ends the program.
 constexpr uint32_t kKeyOfBit[8] = {kHeadlessUp, kHeadlessDown, kHeadlessLeft, kHeadlessRight,
@@ -44,7 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       keys = Keys(in.Byte());
     }
     HeadlessSetKeys(keys);
-    if (!GameFrame()) break;
+    SetDrawingEnabled(frame % kDrawEvery == 0);
+    const bool goOn = GameFrame();
+    SetDrawingEnabled(true);
+    if (!goOn) break;
   }
   return 0;
 }

@@ -43,29 +43,41 @@ if [ ${#stages[@]} -eq 0 ]; then
   done
 fi
 
-# One line per search: stage and character (-1: the stage's own).
-jobs_list=$(mktemp)
-trap 'rm -f "$jobs_list"' EXIT
+# One line per search: stage, character (-1: the stage's own) and guide
+# ("-": none). The heroine goes first, guided by a hand-played proof where
+# there is one; the other characters follow the heroine's new replay.
+first=$(mktemp)
+then=$(mktemp)
+trap 'rm -f "$first" "$then"' EXIT
 for f in "${stages[@]}"; do
   case "$f" in
-    */main/[0-9][0-9].txt) for c in 0 1 2 3 4; do echo "$f $c"; done ;;
-    *) echo "$f -1" ;;
+    */main/[0-9][0-9].txt)
+      n=$(basename "$f" .txt)
+      hand=$replays/hand/main$n-heroine.txt
+      [ -e "$hand" ] && echo "$f 0 $hand" || echo "$f 0 -"
+      for c in 1 2 3 4; do echo "$f $c $replays/main-$n-heroine.in"; done >>"$then" ;;
+    *) echo "$f -1 -" ;;
   esac
-done >"$jobs_list"
+done >"$first"
 
 started=$(date +%s)
 status=0
-xargs -P "$jobs" -L 1 sh -c '
-  f=$1; c=$2
-  name=$(echo "$f" | sed "s|^content/stages/||; s|\.txt$||; s|/|-|g")-$c
-  args="--all-coins --max-seconds '"$seconds"' --out-dir '"$replays"'"
-  [ "$c" != -1 ] && args="$args --character $c"
-  if nice -n 10 "'"$solve"'" "$f" $args >"'"$logs"'/$name.log" 2>&1; then
-    echo "cleared      $f character $c: $(grep -h "^cleared in" "'"$logs"'/$name.log")"
-  else
-    echo "NOT CLEARED  $f character $c (log: '"$logs"'/$name.log)"
-    exit 1
-  fi
-' sh <"$jobs_list" || status=1
-echo "solve_all: $(wc -l <"$jobs_list") searches in $(( $(date +%s) - started )) s"
+solve_list() {
+  xargs -P "$jobs" -L 1 sh -c '
+    f=$1; c=$2; guide=$3
+    name=$(echo "$f" | sed "s|^content/stages/||; s|\.txt$||; s|/|-|g")-$c
+    args="--all-coins --max-seconds '"$seconds"' --out-dir '"$replays"'"
+    [ "$c" != -1 ] && args="$args --character $c"
+    [ "$guide" != - ] && [ -e "$guide" ] && args="$args --guide $guide --weight 3"
+    if nice -n 10 "'"$solve"'" "$f" $args >"'"$logs"'/$name.log" 2>&1; then
+      echo "cleared      $f character $c: $(grep -h "^cleared in" "'"$logs"'/$name.log")"
+    else
+      echo "NOT CLEARED  $f character $c (log: '"$logs"'/$name.log)"
+      exit 1
+    fi
+  ' sh <"$1"
+}
+solve_list "$first" || status=1
+solve_list "$then" || status=1
+echo "solve_all: $(cat "$first" "$then" | wc -l) searches in $(( $(date +%s) - started )) s"
 exit $status

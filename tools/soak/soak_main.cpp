@@ -74,10 +74,14 @@ class RandomPlayer {
   uint32_t pauseKeys_ = 0;
 };
 
+// The stage texts under `dir`; the replays kept beside them are inputs, not
+// stages.
 std::vector<fs::path> StageFiles(const fs::path& dir) {
   std::vector<fs::path> files;
-  for (const auto& e : fs::recursive_directory_iterator(dir))
-    if (e.is_regular_file() && e.path().extension() != ".md") files.push_back(e.path());
+  for (auto it = fs::recursive_directory_iterator(dir); it != fs::recursive_directory_iterator(); ++it) {
+    if (it->is_directory() && it->path().filename() == "replays") it.disable_recursion_pending();
+    else if (it->is_regular_file() && it->path().extension() == ".txt") files.push_back(it->path());
+  }
   std::sort(files.begin(), files.end());
   return files;
 }

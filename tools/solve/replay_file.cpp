@@ -55,6 +55,7 @@ bool ParseReplayHeader(const std::string& text, ReplayHeader& h, std::string& er
 bool WriteReplay(const std::string& path, const ReplayHeader& h, const std::vector<uint32_t>& keys,
                  std::string& error) {
   std::string text = ReplayHeaderLine(h) + "\n";
+  if (!h.note.empty()) text += "# " + h.note + "\n";
   if (h.mainNumber > 0) {
     text += "# run: tovanic-sim --dir DIR --main-stage " + std::to_string(h.mainNumber) + " --character " +
             std::to_string(h.character);

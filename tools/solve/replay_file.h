@@ -21,6 +21,7 @@ struct ReplayHeader {
   int character = 0;
   bool allCoins = false;
   long clearFrame = 0;
+  std::string note;  // written as a comment line after the header (how it was found)
 };
 
 extern const char* const kCharacterNames[5];  // heroine, ferlin, hostri, dunva, plisket

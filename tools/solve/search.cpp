@@ -17,6 +17,7 @@
 #include "app/game_state.h"
 #include "app/main_loop.h"
 #include "platform/headless/headless.h"
+#include "guide.h"
 #include "reach_map.h"
 #include "stage/stage_format.h"
 
@@ -199,6 +200,8 @@ struct Node {
   int16_t framesUsed;  // of the macro (the goal can come part way through)
   int frames;          // frames of play since the start
   int estimate;
+  int progress = 0;    // the furthest point of the guide reached on the way here
+  int anchor = 0;      // the guide's point nearest to this state, around that
 };
 
 struct OpenEntry {
@@ -256,7 +259,9 @@ class Search {
     const std::clock_t cpuStarted = std::clock();
     SearchResult result;
     auto scratch = std::make_unique<GameState>();
-    nodes_.push_back({-1, -1, 0, 0, Estimate()});
+    // The guide's point the start state stands at (-1: before its first).
+    nodes_.push_back({-1, -1, 0, 0, 0, options_.guideStart - 1, options_.guideStart - 1});
+    nodes_[0].estimate = options_.guide != nullptr ? GuideEstimate(nodes_[0].progress) : Estimate();
     deltas_.emplace_back();
     open_.push({0, 0, 0});
     best_ = 0;
@@ -277,14 +282,19 @@ class Search {
       storedBytes_ -= deltas_[n].capacity() * 8;
       std::vector<uint64_t>().swap(deltas_[n]);
       ++result.explored;
-      for (size_t m = 0; m < macros_.size() && goal < 0; ++m) {
-        const Macro& macro = macros_[m];
-        if ((macro.first == A || macro.attackAt >= 0) && scratch->play.PlayerState.attackMode == 0) continue;
+      const size_t moves = macros_.size() + (options_.guide != nullptr ? 1 : 0);
+      for (size_t m = 0; m < moves && goal < 0; ++m) {
+        const int from = nodes_[n].anchor;
+        if (m < macros_.size() && (macros_[m].first == A || macros_[m].attackAt >= 0) &&
+            scratch->play.PlayerState.attackMode == 0)
+          continue;
+        const int length = MoveFrames(m, from);
+        if (length <= 0) continue;
         G = *scratch;
         int used = 0;
         bool dead = false, cleared = false;
-        for (; used < macro.frames; ++used) {
-          HeadlessSetKeys(MacroKeys(macro, used));
+        for (; used < length; ++used) {
+          HeadlessSetKeys(MoveKeys(m, from, used));
           GameFrame();
           ++result.framesSimulated;
           const int phase = G.play.PlayerState.phase;
@@ -301,6 +311,7 @@ class Search {
         }
         if (dead) continue;
         const int frames = nodes_[n].frames + used;
+        const int parentProgress = nodes_[n].progress;
         ++result.generated;
         const int child = static_cast<int>(nodes_.size());
         nodes_.push_back({n, static_cast<int16_t>(m), static_cast<int16_t>(used), frames, 0});
@@ -322,13 +333,18 @@ class Search {
           continue;
         }
         ++count;
-        const int estimate = Estimate();
-        nodes_[child].estimate = estimate;
+        int estimate = Estimate();
         if (estimate >= ReachMap::kUnreachable) {
           nodes_.pop_back();
           deltas_.pop_back();
           continue;
         }
+        if (options_.guide != nullptr) {
+          nodes_[child].progress = GuideProgress(parentProgress);
+          nodes_[child].anchor = GuideAnchor(nodes_[child].progress);
+          estimate = GuideEstimate(nodes_[child].progress);
+        }
+        nodes_[child].estimate = estimate;
         if (estimate < nodes_[best_].estimate ||
             (estimate == nodes_[best_].estimate && frames < nodes_[best_].frames))
           best_ = child;
@@ -353,6 +369,69 @@ class Search {
   }
 
  private:
+  // The moves from a state: the macros, and with a guide one more that plays
+  // the guide's own keys onwards from the furthest point reached (the fine
+  // timing of a way found before, which the macros cannot express).
+  static constexpr int kGuideMoveFrames = 30;
+  int MoveFrames(size_t m, int progress) const {
+    if (m < macros_.size()) return macros_[m].frames;
+    const int left = static_cast<int>(options_.guide->playKeys.size()) - (progress + 1);
+    return std::min(kGuideMoveFrames, left);
+  }
+  uint32_t MoveKeys(size_t m, int progress, int frame) const {
+    if (m < macros_.size()) return MacroKeys(macros_[m], frame);
+    return options_.guide->playKeys[static_cast<size_t>(progress + 1 + frame)];
+  }
+
+  // The guide's points a state counts as having reached: near the player's
+  // place, a little ahead of where the way here had got, and with no more
+  // taken by then than the player has taken.
+  int GuideProgress(int from) const {
+    constexpr int kLookAhead = 240;  // frames of the guide: a shortcut may skip them
+    constexpr int kNear = 24;        // pixels
+    const std::vector<GuidePoint>& points = options_.guide->points;
+    const GuidePoint now = GuidePointNow();
+    const int last = std::min<int>(from + kLookAhead, static_cast<int>(points.size()) - 1);
+    int reached = from;
+    for (int j = from + 1; j <= last; ++j) {
+      const GuidePoint& g = points[j];
+      if (g.taken <= now.taken && std::abs(g.x - now.x) <= kNear && std::abs(g.y - now.y) <= kNear) reached = j;
+    }
+    return reached;
+  }
+
+  // The guide's point closest to the player's place near the furthest one
+  // reached: where the guide's own keys would carry on from.
+  int GuideAnchor(int progress) const {
+    constexpr int kAround = 30;
+    const std::vector<GuidePoint>& points = options_.guide->points;
+    const GuidePoint now = GuidePointNow();
+    int best = progress, bestDistance = 1 << 30;
+    const int last = std::min<int>(progress + kAround, static_cast<int>(points.size()) - 1);
+    for (int j = std::max(0, progress - kAround); j <= last; ++j) {
+      const GuidePoint& g = points[j];
+      const int d = std::abs(g.x - now.x) + std::abs(g.y - now.y);
+      if (g.taken <= now.taken && d < bestDistance) {
+        best = j;
+        bestDistance = d;
+      }
+    }
+    return best;
+  }
+
+  // Frames of the guide still to go after a point a little ahead, and the
+  // way to that point at a walk.
+  int GuideEstimate(int progress) const {
+    constexpr int kAim = 30;       // frames of the guide ahead of the furthest point reached
+    constexpr int kPixelsPerFrame = 3;
+    const std::vector<GuidePoint>& points = options_.guide->points;
+    if (points.empty()) return 0;
+    const int last = static_cast<int>(points.size()) - 1;
+    const int aim = std::min(progress + kAim, last);
+    const GuidePoint now = GuidePointNow();
+    return (last - aim) + (std::abs(points[aim].x - now.x) + std::abs(points[aim].y - now.y)) / kPixelsPerFrame;
+  }
+
   // Frames still to go, roughly: the way to the nearest thing still to take
   // (the door once nothing is left) and a share for each further one.
   // kUnreachable when something still needed has no open way from here: the
@@ -466,8 +545,8 @@ class Search {
     std::reverse(path.begin(), path.end());
     std::vector<uint32_t> keys;
     for (int n : path) {
-      const Macro& m = macros_[nodes_[n].macro];
-      for (int f = 0; f < nodes_[n].framesUsed; ++f) keys.push_back(MacroKeys(m, f));
+      const int from = nodes_[nodes_[n].parent].anchor;
+      for (int f = 0; f < nodes_[n].framesUsed; ++f) keys.push_back(MoveKeys(nodes_[n].macro, from, f));
     }
     return keys;
   }

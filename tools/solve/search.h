@@ -6,12 +6,18 @@
 #include <string>
 #include <vector>
 
+struct Guide;
+
 struct SearchOptions {
   bool allCoins = false;
   double maxSeconds = 120;
   double weight = 2.0;              // f = frames so far + weight * estimate
   size_t memoryBudget = 1u << 30;  // bytes of stored states before the worst are dropped
   bool verbose = false;
+  // A way found before (by another character, or by hand): followed instead
+  // of heading for the nearest thing still to take.
+  const Guide* guide = nullptr;
+  int guideStart = 0;  // the guide's frame the search starts from
 };
 
 struct SearchResult {
@@ -24,7 +30,7 @@ struct SearchResult {
   double cpuSeconds = 0;       // processor time: the machine may be shared
   int clearFrames = 0;         // frames of play until the goal was reached
   std::string whyNot;
-  std::vector<uint32_t> closestKeys;  // when not cleared: the input that led to the closest state          // when not cleared: the best state reached and what it lacks
+  std::vector<uint32_t> closestKeys;  // when not cleared: the input that led to the closest state
 };
 
 // Searches from the current game state, which must be the first frame of

@@ -3,6 +3,7 @@
 //
 //   tovanic-solve STAGE [--character C] [--all-coins] [--max-seconds S] [--out REPLAY]
 //                 [--out-dir DIR] [--main N] [--weight W] [--memory MB] [--verbose]
+//                 [--guide SCRIPT [--guide-character C]]
 //   tovanic-solve --check REPLAY|DIR... [--stages DIR] [--assets DIR]
 //
 // Exit 0 cleared (or every replay holds), 1 not cleared (or a replay fails),
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "app/game_state.h"
 #include "app/main_loop.h"
 #include "app/input_script.h"
+#include "guide.h"
 #include "platform/headless/headless.h"
 #include "play/physics_version.h"
 #include "replay_file.h"
@@ -36,6 +39,7 @@ namespace {
 constexpr char kUsage[] =
     "usage: tovanic-solve STAGE [--character C] [--all-coins] [--max-seconds S] [--out REPLAY]\n"
     "                     [--out-dir DIR] [--main N] [--weight W] [--memory MB] [--verbose]\n"
+    "                     [--guide SCRIPT [--guide-character C]]\n"
     "       tovanic-solve --check REPLAY|DIR... [--stages DIR] [--assets DIR]\n";
 
 // Frames of nothing after the goal in a replay: the clear music and the fade
@@ -51,6 +55,8 @@ struct Options {
   int mainNumber = -1;
   std::string out;
   std::string outDir;  // the replay goes there under its usual name
+  std::string guide;   // a replay or input script to follow
+  int guideCharacter = -1;  // who plays the guide when it has no replay header (-1: the heroine)
   std::string stages = TOVANIC_STAGE_DIR;
   std::string assets = TOVANIC_RUN_DIR;
   SearchOptions search;
@@ -75,8 +81,10 @@ bool ParseOptions(int argc, char** argv, Options& o) {
       else if (arg == "--out-dir") o.outDir = value;
       else if (arg == "--stages") o.stages = value;
       else if (arg == "--assets") o.assets = value;
+      else if (arg == "--guide") o.guide = value;
       else if (!numeric) return false;
       else if (arg == "--character" && number >= 0 && number <= 4) o.character = static_cast<int>(number);
+      else if (arg == "--guide-character" && number >= 0 && number <= 4) o.guideCharacter = static_cast<int>(number);
       else if (arg == "--main" && number >= 0 && number <= 50) o.mainNumber = static_cast<int>(number);
       else if (arg == "--max-seconds" && number > 0) o.search.maxSeconds = number;
       else if (arg == "--weight" && number >= 0) o.search.weight = number;
@@ -109,6 +117,59 @@ bool StartGame(const ToolStage& stage) {
   return true;
 }
 
+// Plays the guide as it was made (its own stage start and character) and
+// records its way; leaves the game as it was after start-up.
+bool LoadGuide(const Options& o, const std::string& path, ToolStage& stage, Guide& guide) {
+  std::string text, error;
+  std::vector<InputSpan> script;
+  if (!ReadWholeFile(o.guide, text) || !ParseInputScript(text, script, error)) {
+    std::fprintf(stderr, "tovanic-solve: the guide %s: %s\n", o.guide.c_str(), error.empty() ? "cannot read it" : error.c_str());
+    return false;
+  }
+  // A replay says how it was played; a script written by hand is single play.
+  ReplayHeader h;
+  int guideMain = 0, guideCharacter = o.guideCharacter < 0 ? 0 : o.guideCharacter;
+  if (ParseReplayHeader(text, h, error)) {
+    guideMain = h.mainNumber;
+    guideCharacter = h.character;
+  }
+  constexpr long kMaxGuideFrames = 60L * 60 * 20;
+  long total = 0;
+  for (const InputSpan& span : script) total = std::min(total + span.frames, kMaxGuideFrames);
+  std::vector<uint32_t> keys;
+  for (long frame = 1; frame <= total; ++frame) keys.push_back(KeysAtFrame(script, frame));
+  const int mainNumber = stage.mainNumber;
+  const auto afterStartup = std::make_unique<GameState>(G);
+  if (!SetToolStageFile(stage, path, guideMain, error)) {
+    std::fprintf(stderr, "tovanic-solve: %s\n", error.c_str());
+    return false;
+  }
+  BeginToolStage(stage, guideCharacter);
+  RecordGuide(keys, guide);
+  const AssetState live = G.assets;
+  G = *afterStartup;
+  G.assets = live;
+  if (!SetToolStageFile(stage, path, mainNumber, error)) {
+    std::fprintf(stderr, "tovanic-solve: %s\n", error.c_str());
+    return false;
+  }
+  std::printf("guide %s (%s): %zu frames of play, %s\n", o.guide.c_str(), kCharacterNames[guideCharacter],
+              guide.playKeys.size(), guide.reachedGoal ? "reaches the goal" : "does not reach the goal");
+  return true;
+}
+
+// The guide's keys from the first frame of play: the frames to the goal, or
+// -1 (the game is put back as it was). `agreed`: the frames in which the
+// player kept to the guide's way.
+int FollowGuideKeys(const Guide& guide, bool allCoins, int& agreed) {
+  const auto start = std::make_unique<GameState>(G);
+  const int frames = FollowToGoal(guide, allCoins, agreed);
+  const AssetState live = G.assets;
+  G = *start;
+  G.assets = live;
+  return frames;
+}
+
 int Solve(const Options& o) {
   const std::string& path = o.paths[0];
   ToolStage stage;
@@ -118,6 +179,8 @@ int Solve(const Options& o) {
     return 2;
   }
   if (!StartGame(stage)) return 2;
+  Guide guide;
+  if (!o.guide.empty() && !LoadGuide(o, path, stage, guide)) return 2;
   std::vector<uint32_t> prefix;
   StartToolStage(stage, o.character, prefix);
   const int character = G.play.CurrentCharacter;
@@ -128,7 +191,35 @@ int Solve(const Options& o) {
               kCharacterNames[character], o.search.allCoins ? "every coin" : "coins optional", G.stage.TimeLimit,
               G.stage.KeyTotal, G.stage.CoinTotal, G.stage.StageObjectCount, sizeof(GameState) / 1024);
   std::fflush(stdout);
-  const SearchResult r = SolveFromHere(o.search);
+  SearchResult r;
+  SearchOptions search = o.search;
+  if (!guide.points.empty()) search.guide = &guide;
+  // The guide's own keys first: they may clear for this character as well.
+  // Where they do not, the search starts a second before the player first
+  // strays from the guide's way.
+  int agreed = 0;
+  const int followed = !guide.playKeys.empty() ? FollowGuideKeys(guide, o.search.allCoins, agreed) : -1;
+  std::vector<uint32_t> followedKeys;
+  if (followed > 0) {
+    std::printf("the guide's keys clear the stage as they are\n");
+    r.cleared = true;
+    r.clearFrames = followed;
+    r.keys.assign(guide.playKeys.begin(), guide.playKeys.begin() + followed);
+  } else {
+    constexpr int kBackOff = 60;
+    search.guideStart = std::max(0, agreed - kBackOff);
+    followedKeys.assign(guide.playKeys.begin(), guide.playKeys.begin() + search.guideStart);
+    for (uint32_t k : followedKeys) {
+      HeadlessSetKeys(k);
+      GameFrame();
+    }
+    HeadlessSetKeys(0);
+    if (!followedKeys.empty())
+      std::printf("the guide's way kept for %d frames; searching from frame %d\n", agreed, search.guideStart);
+    prefix.insert(prefix.end(), followedKeys.begin(), followedKeys.end());
+    r = SolveFromHere(search);
+    r.clearFrames += search.guideStart;
+  }
   std::printf("search: %ld states explored, %ld made, %ld frames simulated in %.1f s, %.1f s of processor"
               " (%.0f frames per processor second)\n",
               r.explored, r.generated, r.framesSimulated, r.seconds, r.cpuSeconds,
@@ -143,6 +234,11 @@ int Solve(const Options& o) {
   h.mainNumber = stage.mainNumber;
   h.character = character;
   h.allCoins = o.search.allCoins;
+  char effort[200];
+  std::snprintf(effort, sizeof effort, "search: %ld states explored in %.1f s (%.1f s of processor)%s", r.explored,
+                r.seconds, r.cpuSeconds,
+                o.guide.empty() ? "" : followed > 0 ? "; the guide's keys as they are" : "; following a guide");
+  h.note = effort;
   if (!r.cleared) {
     std::printf("NOT CLEARED: %s", r.whyNot.c_str());
     if (!o.out.empty()) {
@@ -179,7 +275,7 @@ int Solve(const Options& o) {
 
 // Plays one replay through the real game with its pictures and sounds (the
 // clear waits for the clear music): "" when it clears as its header says.
-std::string CheckReplay(const std::string& path, const Options& o, long& frames) {
+std::string CheckReplay(const std::string& path, const Options& o, long& frames, long& playFrames) {
   std::string text, error;
   ReplayHeader h;
   if (!ReadWholeFile(path, text)) return "cannot read it";
@@ -197,7 +293,8 @@ std::string CheckReplay(const std::string& path, const Options& o, long& frames)
            std::to_string(kPhysicsVersion) + ": run scripts/solve_all.sh";
   if (!StartGame(stage)) return "the game could not start";
   BeginToolStage(stage, h.character);
-  long goalAt = 0;
+  long goalAt = 0, playStart = 0;
+  playFrames = 0;
   std::string verdict;
   for (long frame = 1;; ++frame) {
     HeadlessSetKeys(KeysAtFrame(script, frame));
@@ -205,8 +302,10 @@ std::string CheckReplay(const std::string& path, const Options& o, long& frames)
     frames = frame;
     const bool inPlay = G.app.Scene == Scene::Play || G.app.Scene == Scene::SinglePlay;
     const int phase = G.play.PlayerState.phase;
+    if (playStart == 0 && inPlay) playStart = frame;
     if (goalAt == 0 && inPlay && (phase == PlayerPhase::GoalReached || phase == PlayerPhase::Cleared)) {
       goalAt = frame;
+      playFrames = goalAt - playStart + 1;
       int coinsLeft = 0;
       for (int i = 0; i < G.stage.StageObjectCount; ++i)
         coinsLeft += G.stage.StageObjects[i].active && G.stage.StageObjects[i].code == kCodeCoin;
@@ -256,12 +355,12 @@ int Check(const Options& o) {
   int failed = 0, count = 0;
   long totalFrames = 0;
   for (const std::string& file : ReplayFiles(o.paths)) {
-    long frames = 0;
-    const std::string verdict = CheckReplay(file, o, frames);
+    long frames = 0, playFrames = 0;
+    const std::string verdict = CheckReplay(file, o, frames, playFrames);
     totalFrames += frames;
     ++count;
     if (verdict.empty()) {
-      std::printf("ok    %s (%ld frames)\n", file.c_str(), frames);
+      std::printf("ok    %s (%ld frames; the goal after %.1f s of play)\n", file.c_str(), frames, playFrames / 60.0);
     } else {
       std::printf("FAIL  %s: %s\n", file.c_str(), verdict.c_str());
       ++failed;
