@@ -88,6 +88,13 @@ constexpr int ContestLastRow(int group) {
 
 // The table index of a list cell, or -1 for the back button and cells
 // outside the group.
+// The entry of the file "gsx/<number>.stg", or -1.
+constexpr int ContestIndexOfNumber(int number) {
+  for (int k = 0; k < kContestStageCount; ++k)
+    if (kContestStages[k].number == number) return k;
+  return -1;
+}
+
 constexpr int ContestIndexAt(int group, int column, int row) {
   for (int k = 0; k < kContestStageCount; ++k) {
     const ContestStage& s = kContestStages[k];

@@ -17,7 +17,9 @@
 #include "platform/headless/headless.h"
 #include "app/app_state.h"
 #include "app/scene_table.h"
+#include "scenes/contest_menus.h"
 #include "scenes/title_menu.h"
+#include "stage/contest_stages.h"
 #include "stage_text.h"
 #include "state_dump.h"
 
@@ -34,7 +36,7 @@ const char kUsage[] =
     "usage: tovanic-sim --dir DIR [--assets DIR] [--input FILE] [--frames N]\n"
     "                   [--dump-at F,F,...|all] [--shot-at F:FILE.png,...] [--seed S]\n"
     "                   [--stage FILE [--character 0..4]] [--dump-objects] [--no-draw]\n"
-    "                   [--main-stage 1..50 [--character 0..4] [--lives L]]\n";
+    "                   [--main-stage 1..50 [--character 0..4] [--lives L]] [--contest NN]\n";
 
 struct Options {
   std::string dir;
@@ -48,6 +50,7 @@ struct Options {
   std::string stage;
   long character = -1;
   long mainStage = 0;
+  long contest = -1;  // an entry of the contest table, played as the contest list plays it
   long lives = -1;
   bool dumpObjects = false;
   bool noDraw = false;
@@ -94,6 +97,9 @@ bool ParseOptions(int argc, char** argv, Options& o) {
       o.seed = static_cast<unsigned long long>(n);
     } else if (arg == "--stage") {
       o.stage = value;
+    } else if (arg == "--contest") {
+      if (!ParseLong(value, n) || ContestIndexOfNumber(static_cast<int>(n)) < 0) return false;
+      o.contest = ContestIndexOfNumber(static_cast<int>(n));
     } else if (arg == "--main-stage") {
       if (!ParseLong(value, o.mainStage) || o.mainStage < 1 || o.mainStage > 50) return false;
     } else if (arg == "--lives") {
@@ -120,7 +126,8 @@ bool ParseOptions(int argc, char** argv, Options& o) {
     }
   }
   const bool mainRun = o.mainStage > 0;
-  if (mainRun && !o.stage.empty()) return false;
+  if (int(mainRun) + int(!o.stage.empty()) + int(o.contest >= 0) > 1) return false;
+  if (o.contest >= 0 && o.character >= 0) return false;
   if (o.lives >= 0 && !mainRun) return false;
   return !o.dir.empty() && (o.character < 0 || !o.stage.empty() || mainRun);
 }
@@ -168,6 +175,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  if (o.contest >= 0) PlayContestStage(static_cast<int>(o.contest));
   if (o.mainStage > 0) {
     // As the title's start entry for a stage other than 1: straight to the card.
     BeginMainRun(static_cast<int>(o.mainStage), o.character < 0 ? 0 : static_cast<int>(o.character),

@@ -112,6 +112,9 @@ int main(int argc, char** argv) {
   fs::create_directories(data);
   HeadlessConfigure((data / "no-assets").c_str(), data.c_str(), nullptr);
   SetStartupSeed(seed);
+  // Logic only: the frames are played as the game plays them, but nothing is
+  // drawn (the software canvas would take nearly all the time).
+  HeadlessSetDrawing(false);
   if (GameStartup() != 0) return 1;
 
   const auto started = std::chrono::steady_clock::now();

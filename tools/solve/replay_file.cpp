@@ -56,9 +56,13 @@ bool WriteReplay(const std::string& path, const ReplayHeader& h, const std::vect
                  std::string& error) {
   std::string text = ReplayHeaderLine(h) + "\n";
   if (!h.note.empty()) text += "# " + h.note + "\n";
+  unsigned contest = 0;
   if (h.mainNumber > 0) {
     text += "# run: tovanic-sim --dir DIR --main-stage " + std::to_string(h.mainNumber) + " --character " +
             std::to_string(h.character);
+  } else if (std::sscanf(h.stageFile.c_str(), "contest/%2u.txt", &contest) == 1) {
+    // Played as the contest list plays it, from the archives.
+    text += "# run: tovanic-sim --dir DIR --contest " + std::to_string(contest);
   } else {
     const bool inContent = !h.stageFile.empty() && h.stageFile[0] != '/';
     text += "# run: tovanic-sim --dir DIR --stage " + std::string(inContent ? "content/stages/" : "") +

@@ -187,7 +187,9 @@ int Solve(const Options& o) {
   const std::string stageFile = StageFileName(path, o.stages);
   std::printf("%s (%s), %s, %s: time limit %d s, %d keys, %d coins, %d objects; game state %zu KB\n",
               stageFile.c_str(),
-              stage.mainNumber ? ("main stage " + std::to_string(stage.mainNumber)).c_str() : "single play",
+              stage.mainNumber      ? ("main stage " + std::to_string(stage.mainNumber)).c_str()
+              : stage.contestIndex >= 0 ? "contest list"
+                                        : "single play",
               kCharacterNames[character], o.search.allCoins ? "every coin" : "coins optional", G.stage.TimeLimit,
               G.stage.KeyTotal, G.stage.CoinTotal, G.stage.StageObjectCount, sizeof(GameState) / 1024);
   std::fflush(stdout);

@@ -5,6 +5,7 @@
 
 #include "app/game_state.h"
 #include "editor/user_stage_play.h"
+#include "stage/contest_stages.h"
 #include "stage_text.h"
 
 namespace fs = std::filesystem;
@@ -35,4 +36,12 @@ int MainStageNumberOf(const std::string& path) {
   if (name.size() != 2 || name[0] < '0' || name[0] > '9' || name[1] < '0' || name[1] > '9') return 0;
   const int n = (name[0] - '0') * 10 + (name[1] - '0');
   return n >= 1 && n <= 50 ? n : 0;
+}
+
+int ContestIndexOfFile(const std::string& path) {
+  const fs::path p(path);
+  const std::string name = p.filename().string();
+  if (p.parent_path().filename() != "contest" || name.size() != 6 || name.substr(2) != ".txt") return -1;
+  if (name[0] < '0' || name[0] > '9' || name[1] < '0' || name[1] > '9') return -1;
+  return ContestIndexOfNumber((name[0] - '0') * 10 + (name[1] - '0'));
 }

@@ -15,3 +15,6 @@ void StartStageBytesPlay(const std::vector<uint8_t>& bytes, int character);
 // The main stage number a file stands for: "main/NN.txt" or "binNN" with NN
 // 1..50 gives NN, any other name 0 (a sample, contest or user stage).
 int MainStageNumberOf(const std::string& path);
+// The contest table's entry a file stands for: "contest/NN.txt" with NN a
+// number of the table, else -1.
+int ContestIndexOfFile(const std::string& path);

@@ -12,7 +12,9 @@
 #include "app/main_loop.h"
 #include "app/scene_table.h"
 #include "platform/headless/headless.h"
+#include "scenes/contest_menus.h"
 #include "scenes/title_menu.h"
+#include "stage/contest_stages.h"
 #include "stage_start.h"
 #include "stage_text.h"
 
@@ -67,10 +69,21 @@ bool SetToolStageFile(ToolStage& stage, const std::string& path, int mainNumber,
   if (!ReadStageFile(path.c_str(), stage.bytes, error)) return false;
   stage.mainNumber = mainNumber < 0 ? MainStageNumberOf(path) : mainNumber;
   if (stage.mainNumber > 50) stage.mainNumber = 0;
-  if (stage.mainNumber == 0) return true;
+  stage.contestIndex = stage.mainNumber == 0 ? ContestIndexOfFile(path) : -1;
+  if (stage.mainNumber == 0 && stage.contestIndex < 0) return true;
+  // The game reads the stage where it would read it from the archives.
+  fs::path where;
   char name[16];
-  std::snprintf(name, sizeof name, "bin%02d", stage.mainNumber);
-  std::ofstream file(fs::path(stage.assets) / "bin" / name, std::ios::binary | std::ios::trunc);
+  if (stage.contestIndex >= 0) {
+    std::snprintf(name, sizeof name, "%d.stg", kContestStages[stage.contestIndex].number);
+    std::error_code ec;
+    fs::create_directories(fs::path(stage.assets) / "gsx", ec);
+    where = fs::path(stage.assets) / "gsx" / name;
+  } else {
+    std::snprintf(name, sizeof name, "bin%02d", stage.mainNumber);
+    where = fs::path(stage.assets) / "bin" / name;
+  }
+  std::ofstream file(where, std::ios::binary | std::ios::trunc);
   file.write(reinterpret_cast<const char*>(stage.bytes.data()), static_cast<std::streamsize>(stage.bytes.size()));
   if (!file) {
     error = "cannot write the stage into " + stage.assets;
@@ -80,7 +93,9 @@ bool SetToolStageFile(ToolStage& stage, const std::string& path, int mainNumber,
 }
 
 void BeginToolStage(const ToolStage& stage, int character) {
-  if (stage.mainNumber > 0) {
+  if (stage.contestIndex >= 0) {
+    PlayContestStage(stage.contestIndex);
+  } else if (stage.mainNumber > 0) {
     // As the title's start entry for a stage other than 1: straight to the card.
     BeginMainRun(stage.mainNumber, character < 0 ? 0 : character, kToolRunLives);
     EnterScene(Scene::StageIntro);

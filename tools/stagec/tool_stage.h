@@ -11,10 +11,14 @@
 // Scene::Play with the character chosen beforehand. The game reads main
 // stages as assets, so the tool gives the game an asset folder of its own
 // that holds the stage as "bin/binNN" beside links to the real archives.
-// Any other stage is played in single play like a user slot.
+// A contest stage (contest/NN.txt, NN a number of the contest table) is
+// played as the contest list plays it: from "gsx/NN.stg", loaded the table's
+// way, with the table's forced character. Any other stage is played in single
+// play like a user slot.
 struct ToolStage {
   std::vector<uint8_t> bytes;
   int mainNumber = 0;   // 1..50, or 0 for single play
+  int contestIndex = -1;  // a contest stage (contest/NN.txt) played as the contest list plays it
   std::string assets;   // the folder to configure the game with
   std::string data;     // a fresh folder for setting.dat and data.dat
   std::string root;     // the temporary folder holding both
