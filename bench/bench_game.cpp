@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 
 #include "app/game_state.h"
 #include "app/main_loop.h"
@@ -58,6 +59,13 @@ std::vector<uint8_t> BusiestStage() {
     ++placed;
   }
   s[30 * kGridColumns + 20] = kCodeStart;
+  // Every enemy slot taken, by every kind that acts in turn, spread over the
+  // lower half around the start.
+  constexpr int kKinds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 23, 24, 25, 26, 27, 28};
+  for (int k = 0; k < kBenchEnemies; ++k) {
+    const int cell = (32 + (k * 5) % 26) * kGridColumns + 2 + (k * 7) % 76;
+    s[cell] = static_cast<uint8_t>(EnemyCode(kKinds[k % std::size(kKinds)]));
+  }
   s[kOffsetStageType] = 4;
   s[kOffsetTimeHundreds] = 9;
   s[kOffsetDarkness] = 2;

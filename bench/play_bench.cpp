@@ -1,13 +1,17 @@
-// Frames of play: the worst play frame (logic and drawing) and logic-only
-// frames. Later play systems (enemies, shots, the title menu, story scenes)
-// add their benchmarks here and in their own files; scripts/bench.sh reads
+// Frames of play: the worst play frame (logic and drawing, and its logic
+// alone) and logic-only frames of a typical stage. scripts/bench.sh reads
 // every benchmark's name against its goal.
 #include <benchmark/benchmark.h>
+
+#include <array>
+#include <iterator>
 
 #include "app/game_state.h"
 #include "app/main_loop.h"
 #include "bench_game.h"
 #include "platform/headless/headless.h"
+#include "play/play_state.h"
+#include "play/shots.h"
 
 namespace {
 
@@ -19,33 +23,72 @@ uint32_t Walk(int64_t frame) {
   return keys;
 }
 
-void RunFrames(benchmark::State& state, const std::vector<uint8_t>& stage, int character) {
+// The shots kept in flight: the characters' and the enemies' flying kinds in
+// turn, screen kinds at screen places and world kinds at world places, all
+// over the view.
+void FillShots(int64_t frame) {
+  constexpr int kFlying[] = {kShotMagic, kShotKnife, kShotFireball, kShotHomingFire, kShotAmulet, kShotBullet};
+  constexpr bool kWorld[] = {false, false, true, true, false, false};
+  for (int i = 0; i < kShotSlots; ++i) {
+    if (G.play.shots[i].active) continue;
+    const int k = static_cast<int>((frame + i) % std::size(kFlying));
+    const int sx = 40 + (i * 97) % 720, sy = 40 + (i * 61) % 520;
+    const int x = kWorld[k] ? sx + G.play.CameraX : sx, y = kWorld[k] ? sy - G.play.CameraY : sy;
+    SpawnShot(kFlying[k], i % 2, x, y, 0);
+  }
+}
+
+// With `crowded`, the shot slots are filled again before every frame and an
+// enemy knocked out and gone is brought back as the stage made it.
+void RunFrames(benchmark::State& state, const std::vector<uint8_t>& stage, int character, bool crowded = false) {
   PlayBenchStage(stage, character);
+  auto startEnemies = std::to_array(G.play.enemies);
   int64_t frame = 0;
+  double enemies = 0, shots = 0;
   for (auto _ : state) {
+    if (crowded) {
+      FillShots(frame);
+      for (int i = 0; i < kEnemySlots; ++i)
+        if (G.play.enemies[i].state == 0) G.play.enemies[i] = startEnemies[i];
+    }
     HeadlessSetKeys(Walk(frame++));
     GameFrame();
+    for (const EnemySlot& e : G.play.enemies) enemies += e.state != 0;
+    for (const ShotSlot& s : G.play.shots) shots += s.active != 0;
     if (G.app.Scene != Scene::SinglePlay) {
       state.PauseTiming();
       PlayBenchStage(stage, character);
+      startEnemies = std::to_array(G.play.enemies);
       state.ResumeTiming();
     }
   }
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  // Entries in use after each frame, on average.
+  state.counters["enemies"] = benchmark::Counter(enemies, benchmark::Counter::kAvgIterations);
+  state.counters["shots"] = benchmark::Counter(shots, benchmark::Counter::kAvgIterations);
 }
 
 // Busiest stage with every picture: 2000 objects, darkness 2, both scroll
-// directions. Enemies and shots join when they exist.
+// directions, the 40 enemy slots and the 60 shot slots kept full. Arguments: the character, and 1 to draw (0: the same
+// frames as logic only, as tovanic-sim --no-draw runs them).
 void BM_PlayFrameBusiest(benchmark::State& state) {
   StartBenchGame(BenchAssets::Built);
-  RunFrames(state, BusiestStage(), static_cast<int>(state.range(0)));
+  HeadlessSetDrawing(state.range(1) != 0);
+  RunFrames(state, BusiestStage(), static_cast<int>(state.range(0)), true);
+  HeadlessSetDrawing(true);
 }
-BENCHMARK(BM_PlayFrameBusiest)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_PlayFrameBusiest)
+    ->ArgsProduct({{0, 4}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
-// A typical stage of ours, logic only: no pictures are loaded.
+// A typical stage of ours, logic only, as tovanic-sim --no-draw plays it:
+// every picture loaded, every drawing call returning at once.
 void BM_LogicFrameTypical(benchmark::State& state) {
-  StartBenchGame(BenchAssets::None);
+  StartBenchGame(BenchAssets::Built);
+  HeadlessSetDrawing(false);
   RunFrames(state, OurStage("content/stages/main/01.txt"), 0);
+  HeadlessSetDrawing(true);
 }
 BENCHMARK(BM_LogicFrameTypical)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 

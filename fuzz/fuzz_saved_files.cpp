@@ -13,6 +13,7 @@
 #include "assets/music.h"
 #include "fuzz_game.h"
 #include "platform/headless/headless.h"
+#include "platform/renderer.h"
 #include "platform/platform.h"
 #include "save/progress_file.h"
 #include "save/settings_file.h"
@@ -61,10 +62,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int stage = -1; stage <= 51; ++stage) StageClearState(stage);
   for (int stage = 0; stage <= 100; ++stage) ContestProgressOffset(stage);
 
+  // The frames run undrawn: they are here for what they do with the saved
+  // values, and the screen after start-up (the title's glows) takes seconds
+  // a frame to draw in software under the sanitizers.
+  SetDrawingEnabled(false);
   for (uint32_t key : kEveryButton) {
     HeadlessSetKeys(key | kHeadlessLeft | kHeadlessUp);
     if (!GameFrame()) break;
   }
+  SetDrawingEnabled(true);
 
   // What is written back is the buffer, whole.
   WriteSettings();

@@ -43,8 +43,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   in.Bytes(reinterpret_cast<uint8_t*>(&G.stage.EditBuffer), sizeof G.stage.EditBuffer);
   SetEditBufferCharacter(character < 5 ? character : -1);
   PlayEditBufferAsUserStage();
+  // The unit is about the stage: once play is left (a clear or a miss leads
+  // to the menus and on to the title, whose glows cost seconds a frame in
+  // software under the sanitizers) it ends.
+  const int playScene = G.app.Scene;
   uint32_t keys = 0;
-  for (int frame = 0; frame < kFrames; ++frame) {
+  for (int frame = 0; frame < kFrames && G.app.Scene == playScene; ++frame) {
     if (frame % kFramesPerKeyByte == 0) {
       if (in.Left() == 0) break;
       keys = Keys(in.Byte());

@@ -64,22 +64,32 @@ def row(what, value, unit, goal, ok, note=""):
     shown = "-" if value is None else f"{value:.2f} {unit}"
     verdict = "n/a" if value is None else ("met" if ok(value) else "MISSED")
     rows.append((what, shown, goal, verdict, note))
-worst = max([v for v in (ms("BM_PlayFrameBusiest/0"), ms("BM_PlayFrameBusiest/4")) if v is not None], default=None)
-row("worst play frame (2000 objects, darkness 2)", worst, "ms", "<= 4.25 ms", lambda v: v <= 4.25,
-    "enemies and shots not built yet")
+def busiest(drawing):
+    # The slower of the heroine and plisket, with what was in flight there.
+    names = ["BM_PlayFrameBusiest/%d/%d" % (c, drawing) for c in (0, 4)]
+    runs = [(ms(n), bench[n]) for n in names if n in bench]
+    if not runs: return None, ""
+    value, b = max(runs, key=lambda r: r[0])
+    return value, "software canvas; %.0f enemies, %.0f shots in flight on average" % (
+        b.get("enemies", 0), b.get("shots", 0))
+worst, crowd = busiest(1)
+row("worst play frame (2000 objects, darkness 2)", worst, "ms", "<= 4.25 ms", lambda v: v <= 4.25, crowd)
+logic_only, _ = busiest(0)
+rows.append(("  its logic alone", "-" if logic_only is None else f"{logic_only:.2f} ms", "-", "-",
+             "the same frames with every drawing call returning at once"))
 row("title-like frame (40 additive layers)", ms("BM_TitleLikeAdditiveFrame/40"), "ms", "<= 4.25 ms",
-    lambda v: v <= 4.25, "title menu not built yet: its layers drawn directly, blended in software")
+    lambda v: v <= 4.25, "not the title menu itself: 40 layers drawn directly, blended in software")
 logic = ms("BM_LogicFrameTypical")
 row("logic-only frames, stage 01", None if logic is None else 1000.0 / logic, "fps", ">= 20000 /s",
-    lambda v: v >= 20000, "no pictures loaded; the frame's full-screen fills remain")
+    lambda v: v >= 20000, "as tovanic-sim --no-draw: pictures loaded, drawing calls return at once")
 row("start-up to first frame (headless)", ms("BM_StartupToFirstFrame"), "ms", "<= 300 ms",
     lambda v: v <= 300, "every picture decoded; real game's window after %s ms wall" % real.get("window_ms", "?"))
 row("peak resident memory, real game", float(real["peak_rss_mb"]) if "peak_rss_mb" in real else None, "MB",
     "<= 150 MB", lambda v: v <= 150, "first screen, 9 s")
 row("CPU on an unchanging screen, real game", float(real["idle_cpu_pct"]) if "idle_cpu_pct" in real else None,
     "%", "<= 5 % of a core", lambda v: v <= 5)
-rows.append(("CPU while the title animates", "-", "<= 25 % of a core", "n/a", "title menu not built yet"))
-rows.append(("heaviest story scene frame", "-", "<= 4.25 ms", "n/a", "story scenes not built yet"))
+rows.append(("CPU while the title animates", "-", "<= 25 % of a core", "n/a", "not measured by this script"))
+rows.append(("heaviest story scene frame", "-", "<= 4.25 ms", "n/a", "not measured by this script"))
 import os
 print("load average %.1f %.1f %.1f" % os.getloadavg())
 w = [max(len(r[i]) for r in rows) for i in range(4)]

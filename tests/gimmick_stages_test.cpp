@@ -14,7 +14,6 @@
 #include "game_fixture.h"
 #include "app/input_script.h"
 #include "platform/headless/headless.h"
-#include "stage/stage_format.h"
 #include "stage_start.h"
 
 namespace {
@@ -26,22 +25,6 @@ std::string ReadText(const std::string& path) {
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
-}
-
-// Takes a key the player touches, the way the item pickup does, in case the
-// object pass has not already taken it: the player's strip against the key's
-// 16 x 16 centre.
-void TakeTouchedKeys() {
-  PlayerRecord& p = G.play.PlayerState;
-  for (int i = 0; i < G.stage.StageObjectCount; ++i) {
-    StageObject& o = G.stage.StageObjects[i];
-    if (o.active != 1 || o.code != kCodeKey) continue;
-    const int sx = o.x - G.play.CameraX, sy = o.y + G.play.CameraY;
-    if (sx + 2 < p.x + 20 && p.x + 10 < sx + 18 && sy + 2 < p.y + 51 && p.y + 10 < sy + 18) {
-      o.active = 0;
-      ++p.keysTaken;
-    }
-  }
 }
 
 constexpr const char* kStages[] = {"gimmick-hazards", "gimmick-platforms", "gimmick-tower",
@@ -70,7 +53,6 @@ TEST(GimmickStages, EachCanBeClearedByItsScript) {
       int phase = PlayerPhase::Normal;
       for (long f = 1; f <= frames + 10 && phase == PlayerPhase::Normal; ++f) {
         game.Frame(KeysAtFrame(script, f));
-        TakeTouchedKeys();
         phase = G.play.PlayerState.phase;
       }
       EXPECT_EQ(phase, PlayerPhase::GoalReached);

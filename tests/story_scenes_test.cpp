@@ -3,12 +3,15 @@
 
 #include <SDL_ttf.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "app/game_state.h"
 #include "app/stage_start.h"
 #include "flow_fixture.h"
 #include "platform/headless/headless.h"
+#include "platform/platform.h"
 #include "platform/renderer.h"
 #include "save/best_times.h"
 #include "scenes/story_scenes.h"
@@ -176,6 +179,58 @@ TEST_F(BestTimesTest, TheCastEndingWritesTheTableAndMovesOnAfterItsResults) {
   EXPECT_EQ(G.app.scenePhase, 3);
   EXPECT_EQ(RunWhileScene(Scene::EndingCast, 200), 128);
   EXPECT_EQ(G.app.Scene, Scene::StaffRoll);
+}
+
+// The cast ending with plain pictures of distinct colours: the ending picture,
+// the petals' sheet, and the table's pictures.
+class CastEndingLooks : public BestTimesTest {
+ public:
+  static constexpr uint32_t kPicture = 0xFF204060, kPetal = 0xFFFF00FF;
+  void Prepare(HeadlessGame& game) override {
+    game.AddPicture("gsx/end_plisket.png", 800, 600, kPicture);
+    game.AddPicture("gsx/ef.png", 800, 600, kPetal);
+    game.AddPicture("gsx/cursor.png", 800, 600, 0xFF00FF00);
+    game.AddPicture("gsx/etc1.png", 800, 600, 0xFF00FF00);
+  }
+  int PetalPixels() const {
+    int n = 0;
+    for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) n += HeadlessPixels()[i] == kPetal;
+    return n;
+  }
+};
+
+TEST_F(CastEndingLooks, PetalsFallInFrontOfTheEndingPicture) {
+  G.play.CurrentCharacter = 4;
+  Enter(Scene::EndingCast);
+  for (int i = 0; i < 160; ++i) Frame();
+  EXPECT_EQ(G.app.scenePhase, 2);  // faded in: the results over picture and petals
+  EXPECT_GT(PetalPixels(), 0);
+}
+
+TEST_F(CastEndingLooks, EveryCharactersIconInTheTableStaysOnScreen) {
+  G.play.CurrentCharacter = 4;
+  G.play.RunClock = {50, 0, 0};  // slower than every entry but the empty one
+  std::set<int> widths;
+  for (const std::vector<int>& who : {std::vector<int>{0, 3, 4}, std::vector<int>{1, 2, 99}}) {
+    for (int i = 0; i < 3; ++i) SetEntry(i, who[i], 1, i, 0);
+    Enter(Scene::EndingCast);
+    ASSERT_EQ(RunWhileScene(Scene::EndingCast, 100), -1);
+    ASSERT_EQ(G.app.scenePhase, 2);
+    SetDrawRecording(true);
+    Frame();
+    for (const DrawRecord& d : RecordedDraws()) {
+      if (d.path != "gsx/cursor.png" || d.sx != 710) continue;
+      widths.insert(d.w);
+      EXPECT_LE(d.x + d.w, kScreenWidth) << "icon at source y " << d.sy;
+      // Clear of the time's last digit (x 690, 12 wide); the narrow icons where they always stood.
+      EXPECT_GE(d.x, 702) << "icon at source y " << d.sy;
+      if (d.w == 71) {
+        EXPECT_EQ(d.x, 720);
+      }
+    }
+    SetDrawRecording(false);
+  }
+  EXPECT_EQ(widths, (std::set<int>{71, 90}));
 }
 
 TEST_F(StoryTest, TheHeroinesEndingTalksLineByLineAndHeldDecideCountsOnce) {

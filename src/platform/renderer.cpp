@@ -78,12 +78,12 @@ bool SameState(const DrawState& a, const DrawState& b) {
 }
 
 // Notes a picture draw once per distinct rectangle, with what it found there.
-void RecordDraw(int handle, int sx, int sy, int w, int h) {
+void RecordDraw(int handle, int sx, int sy, int w, int h, int x, int y) {
   Renderer& r = R();
   const Image& img = r.images[handle];
   for (const DrawRecord& d : r.records)
     if (d.path == img.path && d.sx == sx && d.sy == sy && d.w == w && d.h == h) return;
-  DrawRecord d{img.path, sx, sy, w, h, false, true};
+  DrawRecord d{img.path, sx, sy, w, h, x, y, false, true};
   d.outside = sx < 0 || sy < 0 || w > img.width - sx || h > img.height - sy;
   if (const Picture* pic = DecodedPicture(handle)) {
     for (int y = std::max(sy, 0); y < std::min(sy + h, pic->height) && d.blank; ++y)
@@ -273,7 +273,7 @@ void DrawImageRect(int x, int y, int sx, int sy, int w, int h, int handle, bool 
   const Image* img = ImageOf(handle);
   if (img == nullptr || w <= 0 || h <= 0) return;
   Renderer& r = R();
-  if (r.recording) RecordDraw(handle, sx, sy, w, h);
+  if (r.recording) RecordDraw(handle, sx, sy, w, h, x, y);
   // Only the part of the rectangle that lies inside the picture is drawn,
   // at the place it would have had.
   const int top = std::max(sy, 0), bottom = std::min(sy + h, img->height);
@@ -301,7 +301,8 @@ void DrawImageRotated(int cx, int cy, double scale, double angle, int handle, bo
                       bool mirrored) {
   if (!R().drawing) return;
   const Image* img = ImageOf(handle);
-  if (img != nullptr && R().recording) RecordDraw(handle, 0, 0, img->width, img->height);
+  if (img != nullptr && R().recording)
+    RecordDraw(handle, 0, 0, img->width, img->height, cx - img->width / 2, cy - img->height / 2);
   if (img == nullptr || !(scale > 0.0) || !std::isfinite(scale) || !std::isfinite(angle)) return;
   double halfW = img->width * 0.5, halfH = img->height * 0.5;
   if (std::sqrt(halfW * halfW + halfH * halfH) * scale + 1.0 > 4096) return;

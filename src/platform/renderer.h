@@ -21,10 +21,11 @@ void SetDrawingEnabled(bool on);
 bool DrawingEnabled();
 
 // Recording of picture draws, for checks that every rectangle drawn lies
-// inside its picture and holds something visible.
+// inside its picture and holds something visible, and of where it went.
 struct DrawRecord {
   std::string path;
   int sx, sy, w, h;
+  int x, y;      // on screen, where the rectangle was first drawn (its top left)
   bool outside;  // reaches past the picture's edges
   bool blank;    // every pixel read is fully transparent
 };

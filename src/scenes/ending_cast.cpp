@@ -61,6 +61,10 @@ struct Icon {
 // "gsx/cursor.png" (710, sy, w, 35) by the entry's character; index 5 is the empty entry.
 constexpr Icon kIcons[6] = {{225, 71, 0}, {262, 71, 0}, {299, 71, 0},
                             {373, 90, 3}, {410, 90, 4}, {336, 71, 0}};
+// Icons stand at x 720; dunva's and plisket's, 90 pixels wide, would run 10
+// pixels past the screen there, so they end at its right edge instead.
+constexpr int kIconX = 720;
+constexpr int IconX(int w) { return kIconX + w <= kScreenWidth ? kIconX : kScreenWidth - w; }
 
 void DrawBestTimes() {
   const int etc = Pic("gsx/etc1.png");
@@ -73,7 +77,7 @@ void DrawBestTimes() {
     const int icon = who == kEmptyBestTime ? 5 : who;
     if (icon < 0 || icon > 5) continue;  // a byte naming no one draws no icon
     const Icon& c = kIcons[icon];
-    DrawImageRect(720, 493 + 27 * i - c.lift, 710, c.sy, c.w, 35, Pic("gsx/cursor.png"), true, false);
+    DrawImageRect(IconX(c.w), 493 + 27 * i - c.lift, 710, c.sy, c.w, 35, Pic("gsx/cursor.png"), true, false);
   }
 }
 
@@ -105,12 +109,13 @@ void EndingCastScene(int) {
   AppState& app = G.app;
   SceneState& s = G.scenes;
   if (app.SceneReady == 0) SetUpEnding();
+  // The picture is opaque: the petals fall in front of it, under the fades
+  // and the results.
+  DrawImage(0, 0, G.assets.EndingPicture, false);
   SpawnPetal(1);
   UpdatePetals();
-  const int picture = G.assets.EndingPicture;
   switch (app.scenePhase) {
     case kFadeIn:
-      DrawImage(0, 0, picture, false);
       if (s.fadeA > 3) {
         FadeBox(s.fadeA);
         s.fadeA -= 3;
@@ -119,7 +124,6 @@ void EndingCastScene(int) {
       }
       break;
     case kResults: {
-      DrawImage(0, 0, picture, false);
       DrawImageRect(240, 30, 347, 278, 321, 66, Pic("gsx/etc1.png"), true, false);
       const RunClockTime& t = G.play.RunClock;
       DrawTime(kLightDigits, kRunLayout, 50, t.hours, t.minutes, t.seconds);
@@ -129,7 +133,6 @@ void EndingCastScene(int) {
       break;
     }
     default:
-      DrawImage(0, 0, picture, false);
       FadeBox(s.fadeB);
       s.fadeB += 2;
       if (s.fadeB > 254) EnterScene(Scene::StaffRoll);

@@ -325,6 +325,9 @@ void DrawStageType(ArtOutput& out) {
     if (t == 3)
       Polygon(im, {mx + 110, my + 85, mx + 128, my + 103, mx + 104, my + 99}, ar);
     RoundFrame(im, mx - 1, my - 1, 202, 152, 2, 1, Rgb(150, 150, 220));
+    // The map reaches the panel's right edge; its gold border goes over the map
+    // there, or the panel would show no right side.
+    RoundFrame(im, x, y, pw[t] - 2, ph[t] - 3, 10, 2.f, Rgb(232, 196, 110));
   }
   SaveUi(out, "gsx/stage_type.png", im);
 }
