@@ -82,7 +82,7 @@ bool SetToolStageFile(ToolStage& stage, const std::string& path, int mainNumber,
 void BeginToolStage(const ToolStage& stage, int character) {
   if (stage.mainNumber > 0) {
     // As the title's start entry for a stage other than 1: straight to the card.
-    BeginMainRun(stage.mainNumber, character < 0 ? 0 : character, kToolRunLives);
+    BeginMainRun(stage.mainNumber, character < 0 ? kHeroine : character, kToolRunLives);
     EnterScene(Scene::StageIntro);
   } else {
     StartStageBytesPlay(stage.bytes, character);
