@@ -9,6 +9,11 @@ struct SheetRect {
 // "gsx/ui1.png", the interface sheet.
 namespace ui1 {
 inline constexpr SheetRect kPausePanel{0, 275, 195, 185};
+// The editor's menu: its panel and its seven entries, 30 pixels apart.
+inline constexpr SheetRect kEditorMenuPanel{0, 0, 190, 270};
+inline constexpr SheetRect kEditorMenuEntries{405, 368, 166, 210};
+// The panel of the editor's yes-or-no dialogs.
+inline constexpr SheetRect kDialogPanel{404, 0, 256, 185};
 // Small digits 0..9, side by side.
 constexpr SheetRect SmallDigit(int d) { return {209 + 6 * d, 104, 6, 12}; }
 }  // namespace ui1
@@ -84,6 +89,7 @@ constexpr SheetRect BigDigit(int d) { return {376 + 25 * d, 551, 25, 35}; }
 // "gsx/etc1.png", the captions of play.
 namespace etc1 {
 inline constexpr SheetRect kTimeUp{114, 304, 171, 52};
+inline constexpr SheetRect kGameOver{18, 374, 300, 55};
 }  // namespace etc1
 
 // "gsx/cursor.png": the editor's range labels beside conveyors, moving

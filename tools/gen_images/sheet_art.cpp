@@ -257,14 +257,15 @@ void DrawEtc1(ArtOutput& out) {
     st.glow = Rgb(255, 60, 30, 0.6f);
     TextIn(im, "タイムアップ", r.x, r.y, r.w, r.h, st);
   }
-  // Game over (18, 374, 300, 55).
+  // Game over.
   {
+    const SheetRect& r = etc1::kGameOver;
     TextStyle st = GoldText(42);
     st.top = Rgb(255, 200, 220);
     st.bottom = Rgb(190, 30, 80);
     st.outline = Rgb(40, 0, 20);
     st.glow = Rgb(200, 40, 90, 0.6f);
-    TextIn(im, "ゲームオーバー", 18, 374, 300, 55, st);
+    TextIn(im, "ゲームオーバー", r.x, r.y, r.w, r.h, st);
   }
   // Result caption (347, 278, 321, 66) with a well for the run time at (150, 19).
   Panel(im, 349, 280, 317, 62, Rgb(40, 44, 110, 0.92f), Rgb(14, 14, 48, 0.92f), Rgb(232, 196, 110), 12);
