@@ -62,9 +62,9 @@ TEST_F(CharacterSelectTest, OnlyThePortraitUnderTheCursorIsLitAndNamed) {
 
 TEST_F(CharacterSelectTest, APressThatMovesNothingIsSilentButStillLatched) {
   OpenPage();
-  const int voice = PlayTest::Voice("se/23.wav");
+  const int voice = PlayTest::Voice(kSoundCursor);
   Frame(kHeadlessLeft);
-  EXPECT_EQ(PlayTest::Voice("se/23.wav"), voice);
+  EXPECT_EQ(PlayTest::Voice(kSoundCursor), voice);
   Frame(kHeadlessLeft | kHeadlessRight);  // right while left is still held: ignored
   EXPECT_EQ(G.scenes.characterColumn, 0);
   Frame(kHeadlessRight);
@@ -72,7 +72,7 @@ TEST_F(CharacterSelectTest, APressThatMovesNothingIsSilentButStillLatched) {
   Frame();
   Frame(kHeadlessRight);
   EXPECT_EQ(G.scenes.characterColumn, 1);
-  EXPECT_NE(PlayTest::Voice("se/23.wav"), voice);
+  EXPECT_NE(PlayTest::Voice(kSoundCursor), voice);
 }
 
 TEST_F(CharacterSelectTest, EachCharacterStartsStageOneWithNineLivesAndTheClockAtZero) {

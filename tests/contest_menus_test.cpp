@@ -52,8 +52,8 @@ constexpr int kLastRow[5] = {0, 2, 2, 6, 4};
 std::vector<uint8_t> TwoStarts(int world) {
   StageBytes s;
   s.SetTime(90);
-  s.Set(10, 0, 97);
-  s.Set(2, 5, 171);
+  s.Set(10, 0, kCodeStart);
+  s.Set(2, 5, StartCodeOf(kHostri));
   s.bytes[kOffsetWorldSet] = static_cast<uint8_t>(world);
   return s.bytes;
 }
@@ -97,10 +97,10 @@ TEST_F(ContestTest, EveryStageOfTheTableStartsAsTheListDescribesIt) {
     SCOPED_TRACE(r.file);
     OpenGroup(r.group);
     MoveTo(r.column, r.row);
-    const int decide = PlayTest::Voice("se/24.wav");
+    const int decide = PlayTest::Voice(kSoundDecide);
     G.stage.StageNumber = 0;
     Frame(kHeadlessZ);
-    EXPECT_NE(PlayTest::Voice("se/24.wav"), decide);
+    EXPECT_NE(PlayTest::Voice(kSoundDecide), decide);
     ASSERT_EQ(G.app.Scene, Scene::SinglePlay);
     EXPECT_EQ(G.app.SceneReady, 0);
     EXPECT_TRUE(G.play.PlayingContestStage);
@@ -108,7 +108,7 @@ TEST_F(ContestTest, EveryStageOfTheTableStartsAsTheListDescribesIt) {
     EXPECT_EQ(G.app.MenuCursor, 0);
     if (r.buffer) {
       // Built from the EditBuffer: the last start cell column by column.
-      EXPECT_EQ(G.play.CurrentCharacter, 0);
+      EXPECT_EQ(G.play.CurrentCharacter, kHeroine);
       EXPECT_EQ(G.play.PlayerState.x, 200);
       EXPECT_EQ(G.play.PlayerState.y, 0);
       EXPECT_EQ(G.stage.EditBuffer.StageGrid[10], 97);
@@ -133,7 +133,7 @@ TEST_F(ContestTest, ARetryLoadsTheStageAgainTheWayTheListLoadedIt) {
   // back to the EditBuffer.
   OpenGroup(1);
   Press(kHeadlessZ);
-  ASSERT_EQ(G.play.CurrentCharacter, 0);
+  ASSERT_EQ(G.play.CurrentCharacter, kHeroine);
   G.play.PlayingContestStage = false;
   for (const int column : {1, 0}) {
     SCOPED_TRACE(column);
@@ -173,9 +173,9 @@ TEST_F(ContestTest, CursorStaysInsideEachGroupAndTheBackButtonEndsTheLastColumn)
     EXPECT_EQ(G.scenes.listColumn, 1);
     EXPECT_EQ(G.scenes.listRow, kLastRow[group]);
     // Decide on the back button returns to the group menu on this group's panel.
-    const int cancel = PlayTest::Voice("se/22.wav");
+    const int cancel = PlayTest::Voice(kSoundCancel);
     Press(kHeadlessZ);
-    EXPECT_NE(PlayTest::Voice("se/22.wav"), cancel);
+    EXPECT_NE(PlayTest::Voice(kSoundCancel), cancel);
     EXPECT_EQ(G.app.Scene, Scene::ExtraMenu);
     EXPECT_EQ(G.app.SceneReady, 1);
     EXPECT_EQ(G.scenes.groupColumn, (group - 1) % 2);
@@ -192,9 +192,9 @@ TEST_F(ContestTest, CancelLeavesListAndMenuTheTitleMusicPlaysOn) {
   EXPECT_EQ(G.scenes.groupRow, 1);
   // Down to the back row, which every column shares; each press sounds even at an edge.
   PressTimes(kHeadlessDown, 1);
-  const int change = PlayTest::Voice("se/25.wav");
+  const int change = PlayTest::Voice(kSoundChange);
   Press(kHeadlessDown);
-  EXPECT_NE(PlayTest::Voice("se/25.wav"), change);
+  EXPECT_NE(PlayTest::Voice(kSoundChange), change);
   EXPECT_EQ(G.scenes.groupRow, 2);
   Frame(kHeadlessX);
   EXPECT_EQ(G.app.Scene, Scene::Title);
@@ -212,7 +212,7 @@ TEST_F(ContestTest, TheSimulatorsDumpShowsTheMenuValuesWhileTheMenusRun) {
   const std::string list = DumpState(1);
   for (const char* field : {"\"contestGroup\":3", "\"cursorX\":1,\"cursorY\":2", "\"contestProgressIndex\":0",
                             "\"buttonMap\":[1,2,3,4,5,6,7,8]", "\"musicVolume\":100", "\"soundVolume\":100",
-                            "\"fullScreen\":0"})
+                            "\"fullScreen\":0", "\"sceneName\":\"ContestSelect\""})
     EXPECT_NE(list.find(field), std::string::npos) << field;
   Press(kHeadlessZ);
   EXPECT_EQ(DumpState(2).find("contestGroup"), std::string::npos);  // not in play
@@ -221,10 +221,10 @@ TEST_F(ContestTest, TheSimulatorsDumpShowsTheMenuValuesWhileTheMenusRun) {
 TEST_F(ContestTest, TheSpecialKeyTurnsTheCommentPageAndMovingTurnsItBack) {
   OpenGroup(1);
   EXPECT_EQ(G.app.MenuCursor, 0);
-  const int change = PlayTest::Voice("se/25.wav");
+  const int change = PlayTest::Voice(kSoundChange);
   Press(kHeadlessC);
   EXPECT_EQ(G.app.MenuCursor, 1);
-  EXPECT_EQ(PlayTest::Voice("se/25.wav"), change);  // no sound
+  EXPECT_EQ(PlayTest::Voice(kSoundChange), change);  // no sound
   Press(kHeadlessC);
   EXPECT_EQ(G.app.MenuCursor, 0);
   Press(kHeadlessC);
@@ -243,14 +243,14 @@ class ContestPlayTest : public ContestTest {
   void Prepare(HeadlessGame& g) override {
     StageBytes clear;
     clear.SetTime(90);
-    clear.Set(0, 29, 1);  // a wide strip as the floor
-    clear.Set(5, 25, 97);
-    clear.Set(8, 27, 86);
-    clear.Set(12, 26, 99);
+    clear.Set(0, 29, kWideStrip.first);  // the floor
+    clear.Set(5, 25, kCodeStart);
+    clear.Set(8, 27, kCodeCoin);
+    clear.Set(12, 26, kCodeGoal);
     g.assets.Write("gsx/24.stg", clear.bytes);
     StageBytes fall;
     fall.SetTime(90);
-    fall.Set(4, 10, 97);
+    fall.Set(4, 10, kCodeStart);
     g.assets.Write("gsx/25.stg", fall.bytes);
   }
   std::vector<uint8_t> progress = Progress(1, 50, 1);

@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Types, StageTypeTest,
 
 TEST_F(EditorTest, HoldingPlaceOrEraseWhileMovingPaintsTheCellsPassed) {
   OpenEditor(kStageSingleScreen);
-  G.editor.SelectedCode = 30;
+  G.editor.SelectedCode = kBlock20x20.first;
   Frame(kDecide);
   std::vector<int> visited = {0};
   for (int i = 0; i < 40; ++i) {
@@ -167,7 +167,7 @@ TEST_F(EditorTest, HoldingPlaceOrEraseWhileMovingPaintsTheCellsPassed) {
   }
   ASSERT_GT(visited.size(), 5u);
   for (int x = 0; x <= visited.back() + 1; ++x) {
-    EXPECT_EQ(CellCode(x, 0), x <= visited.back() ? 30 : 0) << "column " << x;
+    EXPECT_EQ(CellCode(x, 0), x <= visited.back() ? kBlock20x20.first : 0) << "column " << x;
   }
   EXPECT_EQ(Count(CodeCategory::Blocks), static_cast<int>(visited.size()));
   // Erasing all the way back.
@@ -195,7 +195,7 @@ TEST_F(EditorTest, TwentyFirstItemIsRefusedButAnItemCanBeReplaced) {
   EXPECT_EQ(CellCode(3, 5), kCodeKey);
   EXPECT_EQ(Count(CodeCategory::Items), 20);
   // A block over an item frees a place.
-  G.editor.SelectedCode = 30;
+  G.editor.SelectedCode = kBlock20x20.first;
   CursorTo(4, 5);
   Press(kDecide);
   EXPECT_EQ(Count(CodeCategory::Items), 19);
@@ -218,10 +218,10 @@ TEST_F(EditorTest, BlockOverTheOnlyStartCellRemovesIt) {
   OpenEditor(kStageSingleScreen);
   SetCell(3, 3, kCodeStart);
   Recount();
-  G.editor.SelectedCode = 30;
+  G.editor.SelectedCode = kBlock20x20.first;
   CursorTo(3, 3);
   Press(kDecide);
-  EXPECT_EQ(CellCode(3, 3), 30);
+  EXPECT_EQ(CellCode(3, 3), kBlock20x20.first);
   EXPECT_EQ(Count(CodeCategory::Start), 0);
   EXPECT_EQ(Count(CodeCategory::Blocks), 1);
   G.editor.SelectedCode = kCodeStart;
@@ -323,11 +323,11 @@ TEST_F(EditorTest, ConveyorPickedFromThePaletteStepsBetween48And51) {
   Press(kHeadlessUp);  // wraps to the bottom row
   Press(kDecide);
   EXPECT_EQ(G.editor.EditorMode, EditorPage::Grid);
-  EXPECT_EQ(G.editor.SelectedCode, 48);
+  EXPECT_EQ(G.editor.SelectedCode, kConveyorRight.first);
   Press(kStep);
-  EXPECT_EQ(G.editor.SelectedCode, 51);
+  EXPECT_EQ(G.editor.SelectedCode, kConveyorLeft.first);
   Press(kStep);
-  EXPECT_EQ(G.editor.SelectedCode, 48);
+  EXPECT_EQ(G.editor.SelectedCode, kConveyorRight.first);
 }
 
 struct VariantCase {
@@ -386,7 +386,7 @@ TEST_F(EditorTest, TestPlayAndBackKeepsTheGridWithTheCursorTopLeft) {
   OpenEditor(kStageHorizontal);
   SetCell(2, 20, kCodeStart);
   SetCell(10, 20, kCodeGoal);
-  for (int x = 0; x < 40; ++x) SetCell(x, 23, 30);
+  for (int x = 0; x < 40; ++x) SetCell(x, 23, kBlock20x20.first);
   Recount();
   Hold(kHeadlessRight, 100);
   ASSERT_GT(G.play.CameraX, 0);

@@ -17,10 +17,10 @@ class Effects : public PlayTest {
 };
 
 TEST_F(Effects, BlockDebrisIsThrownUpAndSidewaysThenFallsAndFades) {
-  SpawnEffect(0, 200, 300, 0, 23);
+  SpawnEffect(0, 200, 300, 0, kCodeShotBlock);
   const EffectSlot& e = G.play.effects[0];
   ASSERT_EQ(e.active, 1);
-  EXPECT_EQ(e.code, 23);
+  EXPECT_EQ(e.code, kCodeShotBlock);
   for (int i = 0; i < 4; ++i) {
     EXPECT_GE(e.lift[i], 5);
     EXPECT_LE(e.lift[i], 8);

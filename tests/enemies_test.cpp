@@ -456,7 +456,7 @@ TEST_F(Enemies, BonusKeyRaisesKeysAboveTheTotal) {
   Run(1);
   EXPECT_EQ(P().keysTaken, 2);
   EXPECT_EQ(key.state, 0);
-  EXPECT_NE(Voice("se/05.wav"), -1);
+  EXPECT_NE(Voice(kSoundCollect), -1);
 }
 
 // Touching: the player's strip (x + 10 .. x + 20, y + 10 .. y + 51) against

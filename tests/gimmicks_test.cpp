@@ -41,10 +41,10 @@ struct Zone {
   int dxFirst, dxLast, dyFirst, dyLast;
 };
 constexpr Zone kZones[] = {
-    {13, -29, -11, -47, -19},  // spikes on the left
-    {14, 1, 19, -47, -19},     // on the right
-    {42, -19, 9, -55, -36},    // on top: standing on the block (dy -50) hurts
-    {43, -19, 9, -30, 24},     // below
+    {kCodeSpikesLeft, -29, -11, -47, -19},
+    {kCodeSpikesRight, 1, 19, -47, -19},     // on the right
+    {kCodeSpikesTop, -19, 9, -55, -36},    // on top: standing on the block (dy -50) hurts
+    {kCodeSpikesBelow, -19, 9, -30, 24},     // below
 };
 
 TEST_F(Gimmicks, SpikesHitOnlyFromTheirDangerZone) {
@@ -66,10 +66,10 @@ TEST_F(Gimmicks, SpikesHitOnlyFromTheirDangerZone) {
                    std::to_string(c.dy));
       NewStage(1, kX + c.dx, kY + c.dy);
       Place(z.code, kX, kY);
-      const int before = Voice("se/07.wav");
+      const int before = Voice(kSoundSpikes);
       ObjectPass();
       EXPECT_EQ(P().phase, c.hit ? PlayerPhase::Miss : PlayerPhase::Normal);
-      EXPECT_EQ(Voice("se/07.wav") != before, c.hit);
+      EXPECT_EQ(Voice(kSoundSpikes) != before, c.hit);
     }
   }
 }
@@ -77,13 +77,13 @@ TEST_F(Gimmicks, SpikesHitOnlyFromTheirDangerZone) {
 TEST_F(Gimmicks, SpikesSpareAnInvinciblePlayerAndOneAlreadyMissing) {
   for (int variant = 0; variant < 2; ++variant) {
     NewStage(1, 400, 250);
-    Place(42, 400, 300);  // standing on top spikes
+    Place(kCodeSpikesTop, 400, 300);  // standing on top spikes
     P().invincible = variant == 0;
     if (variant == 1) P().phase = PlayerPhase::Miss;
     P().sequenceCounter = 7;
-    const int before = Voice("se/07.wav");
+    const int before = Voice(kSoundSpikes);
     ObjectPass();
-    EXPECT_EQ(Voice("se/07.wav"), before);
+    EXPECT_EQ(Voice(kSoundSpikes), before);
     EXPECT_EQ(P().sequenceCounter, 7);
   }
 }
@@ -91,7 +91,7 @@ TEST_F(Gimmicks, SpikesSpareAnInvinciblePlayerAndOneAlreadyMissing) {
 // ---- Blinking blocks -------------------------------------------------------------
 
 TEST_F(Gimmicks, BlinkingBlocksArePresentForTheFirstHalfOfTheirPeriod) {
-  const int periods[][2] = {{27, 150}, {28, 250}, {29, 350}};
+  const int periods[][2] = {{kBlinkingBlock.first, 150}, {kBlinkingBlock.first + 1, 250}, {kBlinkingBlock.last, 350}};
   for (const auto& c : periods) {
     NewStage(1, 0, 0);
     Place(c[0], 100, 100);
@@ -104,7 +104,7 @@ TEST_F(Gimmicks, BlinkingBlocksArePresentForTheFirstHalfOfTheirPeriod) {
 
 TEST_F(Gimmicks, BlinkingStandsStillWhilePaused) {
   NewStage(1, 0, 0);
-  Place(27, 100, 100);
+  Place(kBlinkingBlock.first, 100, 100);
   for (int f = 0; f < 70; ++f) ObjectPass();
   G.play.Paused = true;
   for (int f = 0; f < 100; ++f) ObjectPass();
@@ -159,7 +159,7 @@ TEST_F(Gimmicks, PlatformsTravelHalfALegThenSwingAWholeLeg) {
 TEST_F(Gimmicks, ARiderIsCarriedUpAndTheViewScrollsNearTheTop) {
   NewStage(3, 195, 150);
   G.play.CameraY = -600;
-  Place(56, 200, 800);  // screen y 200: the rider's feet
+  Place(kVerticalPlatform.last, 200, 800);  // screen y 200: the rider's feet
   Frame();
   ASSERT_EQ(P().standingOn, 0);
   for (int f = 1; f < 120; ++f) Frame();
@@ -176,7 +176,7 @@ TEST_F(Gimmicks, ARiderIsCarriedUpAndTheViewScrollsNearTheTop) {
 
 TEST_F(Gimmicks, ARiderIsCarriedSidewaysAndTheViewScrollsPastTheMiddle) {
   NewStage(2, 405, 250);
-  Place(59, 400, 300);
+  Place(kHorizontalPlatform.last, 400, 300);
   P().standingOn = 0;  // standing on it from the start
   for (int f = 0; f < 120; ++f) Frame();  // the first half leg, left
   EXPECT_EQ(P().x, 285);
@@ -192,7 +192,7 @@ TEST_F(Gimmicks, ARiderIsCarriedSidewaysAndTheViewScrollsPastTheMiddle) {
 TEST_F(Gimmicks, ARiderGoesOnScreenOnceTheViewIsAtItsEnd) {
   NewStage(2, 775, 250);
   G.play.CameraX = 800;
-  Place(59, 1570, 300);
+  Place(kHorizontalPlatform.last, 1570, 300);
   Obj(0).state = 1;  // moving right
   P().standingOn = 0;
   for (int f = 0; f < 10; ++f) Frame();
@@ -202,8 +202,8 @@ TEST_F(Gimmicks, ARiderGoesOnScreenOnceTheViewIsAtItsEnd) {
 
 TEST_F(Gimmicks, AHorizontalPlatformPushesThePlayerInItsWay) {
   NewStage(1, 270, 450);
-  Place(1, 0, 500);    // the floor
-  Place(57, 300, 470); // at the height of the player's legs, moving left
+  Place(kWideStrip.first, 0, 500);    // the floor
+  Place(kHorizontalPlatform.first, 300, 470); // at the height of the player's legs, moving left
   for (int f = 0; f < 20; ++f) ObjectPass();
   // First touched at the 11th frame, then kept at the platform's leading side.
   EXPECT_EQ(Obj(1).x, 280);
@@ -213,8 +213,8 @@ TEST_F(Gimmicks, AHorizontalPlatformPushesThePlayerInItsWay) {
 
 TEST_F(Gimmicks, RidingIntoACeilingLetsThePlayerDropThroughPlatforms) {
   NewStage(1, 195, 250);
-  Place(54, 200, 300);
-  Place(30, 200, 225);  // a block just over the head after a few pixels of rise
+  Place(kVerticalPlatform.first, 200, 300);
+  Place(kBlock20x20.first, 200, 225);  // a block just over the head after a few pixels of rise
   Frame();
   ASSERT_EQ(P().standingOn, 0);
   bool passed = false;
@@ -228,7 +228,7 @@ TEST_F(Gimmicks, RidingIntoACeilingLetsThePlayerDropThroughPlatforms) {
 // ---- Crumbling blocks ------------------------------------------------------------
 
 TEST_F(Gimmicks, ACrumblingBlockFallsAfter51FramesOfStanding) {
-  for (int code : {60, 63}) {
+  for (int code : {kCrumblingSmall.first, kCrumblingWide.first}) {
     NewStage(1, 190, 250);
     Place(code, 200, 300);
     P().standingOn = 0;
@@ -243,8 +243,8 @@ TEST_F(Gimmicks, ACrumblingBlockFallsAfter51FramesOfStanding) {
 
 TEST_F(Gimmicks, ACrumblingBlockStopsRunningDownWhenThePlayerStepsOff) {
   NewStage(1, 190, 250);
-  Place(30, 220, 300);  // a firm block beside it, found first when both are under the feet
-  Place(60, 200, 300);
+  Place(kBlock20x20.first, 220, 300);  // a firm block beside it, found first when both are under the feet
+  Place(kCrumblingSmall.first, 200, 300);
   P().standingOn = 1;
   for (int f = 0; f < 30; ++f) Frame();
   EXPECT_EQ(Obj(1).timer, 20);
@@ -268,7 +268,7 @@ TEST_F(Gimmicks, ACrumblingBlockStopsRunningDownWhenThePlayerStepsOff) {
 
 TEST_F(Gimmicks, StarsAndCoinsPulseEvery72Frames) {
   NewStage(1, 0, 0);
-  Place(86, 100, 100);
+  Place(kCodeCoin, 100, 100);
   std::vector<int> glow;
   for (int f = 0; f < 144; ++f) {
     glow.push_back(Obj(0).anim);
@@ -307,7 +307,7 @@ TEST_F(Gimmicks, TheDoorOpensOnlyWithEveryKeyToAStandingPlayerInPhaseNormal) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     NewStage(1, 400 + c.dx, 260);
-    Place(99, 400, 250);
+    Place(kCodeGoal, 400, 250);
     G.stage.KeyTotal = 2;
     P().keysTaken = static_cast<int16_t>(c.keys);
     P().airborne = c.airborne;

@@ -42,25 +42,25 @@ TEST_F(Items, EveryItemsEffectAndSound) {
     const SoundRef* sound;  // nullptr: silent
     bool (*took)();
   } cases[] = {
-      {80, 0, &kSoundExtraLife, [] { return G.play.Lives == 4; }},
-      {81, 1, &kSoundHourglass, [] { return G.play.sceneTimer == 150; }},
-      {82, 0, &kSoundInvincibility, [] { return P().invincibleTimer == 500; }},
-      {83, 2, &kSoundEnemyFreeze, [] { return P().freezeTimer == 500; }},
-      {84, 3, &kSoundEnemyShotBlock, [] { return P().shotBlockTimer == 500; }},
-      {85, 0, &kSoundMagic, [] { return P().attackMode == 2; }},
-      {85, 1, &kSoundMagic, [] { return P().attackMode == 1; }},  // only the heroine's
-      {86, 0, &kSoundCollect, [] { return P().coinsTaken == 1 && P().coinLifeCounter == 0; }},
-      {86, 4, &kSoundCollect, [] { return P().coinsTaken == 1 && P().coinLifeCounter == 1; }},
-      {87, 0, &kSoundBroom, [] { return P().attackMode == 1; }},
-      {87, 3, &kSoundBroom, [] { return P().attackMode == 0; }},
-      {98, 0, &kSoundCollect, [] { return P().keysTaken == 1; }},
-      {90, 0, nullptr, [] { return G.play.Lives == 3 && P().keysTaken == 0; }},
+      {kCodeExtraLife, kHeroine, &kSoundExtraLife, [] { return G.play.Lives == 4; }},
+      {kCodeHourglass, kFerlin, &kSoundHourglass, [] { return G.play.sceneTimer == 150; }},
+      {kCodeInvincibility, kHeroine, &kSoundInvincibility, [] { return P().invincibleTimer == 500; }},
+      {kCodeEnemyFreeze, kHostri, &kSoundEnemyFreeze, [] { return P().freezeTimer == 500; }},
+      {kCodeEnemyShotBlock, kDunva, &kSoundEnemyShotBlock, [] { return P().shotBlockTimer == 500; }},
+      {kCodeMagic, kHeroine, &kSoundMagic, [] { return P().attackMode == 2; }},
+      {kCodeMagic, kFerlin, &kSoundMagic, [] { return P().attackMode == 1; }},  // only the heroine's
+      {kCodeCoin, kHeroine, &kSoundCollect, [] { return P().coinsTaken == 1 && P().coinLifeCounter == 0; }},
+      {kCodeCoin, kPlisket, &kSoundCollect, [] { return P().coinsTaken == 1 && P().coinLifeCounter == 1; }},
+      {kCodeBroom, kHeroine, &kSoundBroom, [] { return P().attackMode == 1; }},
+      {kCodeBroom, kDunva, &kSoundBroom, [] { return P().attackMode == 0; }},
+      {kCodeKey, kHeroine, &kSoundCollect, [] { return P().keysTaken == 1; }},
+      {kSpareItem.first + 2, kHeroine, nullptr, [] { return G.play.Lives == 3 && P().keysTaken == 0; }},
   };
   for (const auto& c : cases) {
     SetUpStage(c.character);
     G.stage.TimeLimit = 150;
     G.play.sceneTimer = 7;
-    P().attackMode = c.character == 1 ? 1 : 0;
+    P().attackMode = c.character == kFerlin ? 1 : 0;
     const int before[2] = {Voice(kSoundCollect), c.sound ? Voice(*c.sound) : 0};
     const int index = Take(c.code, true);
     EXPECT_EQ(G.stage.StageObjects[index].active, 0) << c.code;
@@ -80,33 +80,33 @@ TEST_F(Items, TheItemIsTakenOnlyByTheStripTouchingItsCentre) {
   } cases[] = {{0, 0, true},  {-12, 0, true},  {-13, 0, false}, {12, 0, true}, {13, 0, false},
                {0, -28, true}, {0, -29, false}, {0, 27, true},   {0, 28, false}};
   for (const auto& c : cases) {
-    SetUpStage(0);
+    SetUpStage(kHeroine);
     P().x += c.dx;
     P().y += c.dy;
-    const int index = Take(82);
+    const int index = Take(kCodeInvincibility);
     EXPECT_EQ(G.stage.StageObjects[index].active, c.taken ? 0 : 1) << c.dx << "," << c.dy;
   }
 }
 
 TEST_F(Items, TheKeyThatCompletesTheTotalShowsItsCaptionAndEveryKeyBeyondAgain) {
-  SetUpStage(0);
+  SetUpStage(kHeroine);
   G.stage.KeyTotal = 2;
-  Take(98);
+  Take(kCodeKey);
   EXPECT_EQ(CountShots(14), 0);
-  Take(98);
+  Take(kCodeKey);
   const ShotSlot* caption = FirstShot(14);
   ASSERT_NE(caption, nullptr);
   EXPECT_EQ(caption->x, P().x + 100 - 35);  // world
   EXPECT_EQ(caption->y, P().y + 50 - 10);
   EXPECT_EQ(caption->param, 15);
-  Take(98);
+  Take(kCodeKey);
   EXPECT_EQ(CountShots(14), 2);
 }
 
 TEST_F(Items, TheCoinThatMakesTheStagesTotalShowsItsCaption) {
-  SetUpStage(0);
-  Place(86, 300, 400);
-  Place(86, 300, 400);
+  SetUpStage(kHeroine);
+  Place(kCodeCoin, 300, 400);
+  Place(kCodeCoin, 300, 400);
   EXPECT_EQ(G.stage.CoinTotal, 2);
   PickUpItem(86, 0);
   EXPECT_EQ(CountShots(15), 0);
@@ -122,11 +122,11 @@ TEST_F(Items, TheHundredthCoinGivesALifeUpTo98WithoutTheCoinSound) {
     int lives, livesAfter;
   } cases[] = {{3, 4}, {97, 98}, {98, 98}};
   for (const auto& c : cases) {
-    SetUpStage(0);
+    SetUpStage(kHeroine);
     G.play.Lives = c.lives;
     P().coinsTaken = 99;
     const int before = Voice(kSoundCollect);
-    Take(86);
+    Take(kCodeCoin);
     EXPECT_EQ(P().coinsTaken, 0);
     EXPECT_EQ(G.play.Lives, c.livesAfter);
     EXPECT_EQ(Voice(kSoundCollect), before);
@@ -137,13 +137,16 @@ TEST_F(Items, EveryHundredCoinsOverTheStagesGiveTheOtherCharactersALifeUpTo9) {
   const struct {
     int character, lives, livesAfter, counterAfter;
     bool sounds;
-  } cases[] = {{0, 3, 3, 99, false}, {1, 3, 4, 0, true}, {4, 9, 9, 0, true}, {2, 10, 10, 0, true}};
+  } cases[] = {{kHeroine, 3, 3, 99, false},
+               {kFerlin, 3, 4, 0, true},
+               {kPlisket, 9, 9, 0, true},
+               {kHostri, 10, 10, 0, true}};
   for (const auto& c : cases) {
     SetUpStage(c.character);
     G.play.Lives = c.lives;
     P().coinLifeCounter = 99;
     const int before = Voice(kSoundExtraLife);
-    Take(86);
+    Take(kCodeCoin);
     EXPECT_EQ(G.play.Lives, c.livesAfter) << c.character;
     EXPECT_EQ(P().coinLifeCounter, c.counterAfter) << c.character;
     EXPECT_EQ(Plays(kSoundExtraLife, before), c.sounds ? 1 : 0) << c.character;
@@ -151,10 +154,10 @@ TEST_F(Items, EveryHundredCoinsOverTheStagesGiveTheOtherCharactersALifeUpTo9) {
 }
 
 TEST_F(Items, AnExtraLifeAtNineLivesOnlySounds) {
-  SetUpStage(0);
+  SetUpStage(kHeroine);
   G.play.Lives = 9;
   const int before = Voice(kSoundExtraLife);
-  Take(80);
+  Take(kCodeExtraLife);
   EXPECT_EQ(G.play.Lives, 9);
   EXPECT_EQ(Plays(kSoundExtraLife, before), 1);
 }

@@ -100,10 +100,10 @@ TEST_F(OptionsTest, WindowModeAndEffectLevelStopAtTheirEndsSilently) {
   };
   auto run = [&](const std::vector<Step>& steps, const int& value) {
     for (const Step& s : steps) {
-      const int voice = PlayTest::Voice("se/23.wav");
+      const int voice = PlayTest::Voice(kSoundCursor);
       Press(s.key);
       EXPECT_EQ(value, s.value);
-      EXPECT_EQ(PlayTest::Voice("se/23.wav") != voice, s.sound);
+      EXPECT_EQ(PlayTest::Voice(kSoundCursor) != voice, s.sound);
     }
   };
   run({{kHeadlessLeft, 0, false}, {kHeadlessRight, 1, true}, {kHeadlessRight, 1, false}, {kHeadlessLeft, 0, true}},
@@ -130,9 +130,9 @@ TEST_F(OptionsTest, UpAndDownSkipTheMissingRowFiveAndStopAtTheEnds) {
   EXPECT_EQ(rows, (std::vector<int>{1, 2, 3, 4, 6, 6, 6}));
   rows.clear();
   for (int i = 0; i < 7; ++i) {
-    const int voice = PlayTest::Voice("se/23.wav");
+    const int voice = PlayTest::Voice(kSoundCursor);
     Press(kHeadlessUp);
-    EXPECT_NE(PlayTest::Voice("se/23.wav"), voice);  // every press sounds
+    EXPECT_NE(PlayTest::Voice(kSoundCursor), voice);  // every press sounds
     rows.push_back(G.app.MenuCursor);
   }
   EXPECT_EQ(rows, (std::vector<int>{4, 3, 2, 1, 0, 0, 0}));
@@ -190,10 +190,10 @@ TEST_F(OddSettingsTest, StepsBringVolumesAndWindowModeIntoRange) {
   Press(kHeadlessRight);
   EXPECT_EQ(G.assets.SoundVolume, 100);
   Press(kHeadlessDown);
-  const int voice = PlayTest::Voice("se/23.wav");
+  const int voice = PlayTest::Voice(kSoundCursor);
   Press(kHeadlessLeft);  // any value but 0 is full screen
   EXPECT_EQ(G.save.FullScreen, 0);
-  EXPECT_NE(PlayTest::Voice("se/23.wav"), voice);
+  EXPECT_NE(PlayTest::Voice(kSoundCursor), voice);
 }
 
 TEST_F(OptionsTest, KeyConfigurationSwapsConfirmSavesAndCancelDrops) {
@@ -204,9 +204,9 @@ TEST_F(OptionsTest, KeyConfigurationSwapsConfirmSavesAndCancelDrops) {
   Frame();
   ASSERT_EQ(G.app.MenuCursor, 0);
   // Button 3 (C) on action 1's row: button 1 takes button 3's old action.
-  const int keyIn = PlayTest::Voice("se/21.wav");
+  const int keyIn = PlayTest::Voice(kSoundKeyIn);
   Press(kHeadlessC);
-  EXPECT_NE(PlayTest::Voice("se/21.wav"), keyIn);
+  EXPECT_NE(PlayTest::Voice(kSoundKeyIn), keyIn);
   const int swapped[8] = {3, 2, 1, 4, 5, 6, 7, 8};
   for (int i = 0; i < 8; ++i) EXPECT_EQ(G.scenes.ButtonMapEdit[i], swapped[i]) << i;
   // Cancel (row 9): the map and the file stay as they were.
@@ -240,9 +240,9 @@ TEST_F(OptionsTest, ButtonsFiveToEightAreAssignedSilently) {
   Press(kHeadlessZ);
   Frame();
   Press(kHeadlessDown);  // action 2
-  const int keyIn = PlayTest::Voice("se/21.wav");
+  const int keyIn = PlayTest::Voice(kSoundKeyIn);
   Press(kHeadlessD);  // button 6
-  EXPECT_EQ(PlayTest::Voice("se/21.wav"), keyIn);
+  EXPECT_EQ(PlayTest::Voice(kSoundKeyIn), keyIn);
   const int expected[8] = {1, 6, 3, 4, 5, 2, 7, 8};
   for (int i = 0; i < 8; ++i) EXPECT_EQ(G.scenes.ButtonMapEdit[i], expected[i]) << i;
 }

@@ -244,7 +244,7 @@ TEST_F(PlayFrame, TimeUpCaptionOnlyOnceTheMissHasCome) {
 
 TEST_F(PlayFrame, PauseKeyOpensAndClosesTheMenuOncePerPress) {
   NewStage(1, 100, 450);
-  Place(1, 0, 500);
+  Place(kWideStrip.first, 0, 500);
   Step();
   Step(0, kPause);
   EXPECT_TRUE(G.play.Paused);
@@ -328,8 +328,8 @@ TEST_F(PlayFrame, PauseMenuRetryOfAUserStageRebuildsItAtOnce) {
   G.app.Scene = Scene::SinglePlay;
   G.play.PlayingUserStage = true;
   std::memset(&G.stage.EditBuffer, 0, sizeof(G.stage.EditBuffer));
-  G.stage.EditBuffer.StageGrid[10 * 80 + 5] = 97;
-  G.stage.EditBuffer.StageGrid[20 * 80 + 5] = 1;
+  G.stage.EditBuffer.StageGrid[10 * 80 + 5] = kCodeStart;
+  G.stage.EditBuffer.StageGrid[20 * 80 + 5] = kWideStrip.first;
   G.stage.EditBuffer.stageType = 1;
   G.play.CameraX = 300;
   G.play.Paused = true;
@@ -366,7 +366,7 @@ namespace {
 TEST_F(PlayFrame, MainLoopRunsBothPlayScenesAndTheirClock) {
   for (int scene : {Scene::Play, Scene::SinglePlay}) {
     NewStage(1, 100, 450);
-    Place(1, 0, 500);
+    Place(kWideStrip.first, 0, 500);
     G.app.Scene = scene;
     G.app.SceneReady = 0;
     G.play.sceneTimer = 5;

@@ -19,7 +19,7 @@ class Attacks : public PlayTest {
   // The character standing on a floor (top at world y 500) at x 100.
   void Stand(int character, int attackMode) {
     NewStage(1, 100, 450);
-    Place(1, 0, 500);
+    Place(kWideStrip.first, 0, 500);
     G.play.CurrentCharacter = character;
     P().attackMode = static_cast<int16_t>(attackMode);
     Step();
@@ -166,9 +166,9 @@ TEST_F(Attacks, PlisketFiresEverySixFramesInAWaveOfHeightsWhileTheButtonIsHeld) 
 
 TEST_F(Attacks, PlisketsChargePausesInTheAirAndItsFreezeCycleIs400And1200) {
   NewStage(1, 100, 450);
-  Place(4, 0, 500);  // a floor to start on
-  Place(1, 0, 560);  // and one below it
-  G.play.CurrentCharacter = 4;
+  Place(kHalfStrip.first, 0, 500);  // a floor to start on
+  Place(kWideStrip.first, 0, 560);  // and one below it
+  G.play.CurrentCharacter = kPlisket;
   P().attackMode = 1;
   Step();
   const int before = Voice(kSoundFreezeCharge);

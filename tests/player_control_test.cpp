@@ -17,7 +17,7 @@ PlayerRecord& P() { return G.play.PlayerState; }
 // A floor of 800 x 20 with its top at world y 500; the player stands on it at y 450.
 void StandOnFloor(PlayTest& t, int x = 100) {
   t.NewStage(1, x, 450);
-  t.Place(1, 0, 500);
+  t.Place(kWideStrip.first, 0, 500);
 }
 
 // Runs `frames` frames with jump held for the first `held` of them and
@@ -51,7 +51,7 @@ TEST_F(PlayerControl, StandingOnAFloorIsStableAndSilent) {
 
 TEST_F(PlayerControl, WalkingOffALedgeFallsOneMorePixelEachFrameUpTo15) {
   NewStage(1, 381, 50);
-  Place(4, 0, 100);  // 400 wide
+  Place(kHalfStrip.first, 0, 100);  // 400 wide
   Step();
   std::vector<int> steps;
   int y = P().y;
@@ -109,7 +109,7 @@ TEST_F(PlayerControl, PressingAgainDuringAJumpAddsForceUpTo19) {
 
 TEST_F(PlayerControl, HeadBumpStopsTheRiseAndHoldingDoesNothingMore) {
   StandOnFloor(*this);
-  Place(4, 0, 380);  // ceiling, bottom at 400
+  Place(kHalfStrip.first, 0, 380);  // ceiling, bottom at 400
   Step();
   std::vector<int> ys = JumpTrace(*this, 30, 30);
   auto bump = std::find(ys.begin(), ys.end(), 402);
@@ -124,7 +124,8 @@ TEST_F(PlayerControl, HeadButtBreaksOnlyBlocksOfBreakKindOne) {
   const struct {
     int code;
     int active;
-  } cases[] = {{20, 0}, {21, 0}, {22, 0}, {23, 1}, {25, 1}, {30, 1}};
+  } cases[] = {{kCodeHeadButtBlock, 0}, {kHeadButtBreak.first + 1, 0}, {kHeadButtBreak.last, 0},
+               {kCodeShotBlock, 1},     {kShotBreak.last, 1},            {kBlock20x20.first, 1}};
   for (const auto& c : cases) {
     StandOnFloor(*this, 100);
     Place(c.code, 100, 380);  // 20 x 20 block over the player's strip
@@ -137,7 +138,7 @@ TEST_F(PlayerControl, HeadButtBreaksOnlyBlocksOfBreakKindOne) {
 }
 
 TEST_F(PlayerControl, TrampolinesLaunchAFixedHeight) {
-  const int cases[][2] = {{70, 210}, {71, 325}, {72, 465}};
+  const int cases[][2] = {{kTrampoline.first, 210}, {kTrampoline.first + 1, 325}, {kTrampoline.last, 465}};
   for (const auto& c : cases) {
     for (int actions : {0, kJump}) {
       NewStage(1, 0, 530);
@@ -158,8 +159,8 @@ TEST_F(PlayerControl, TrampolinesLaunchAFixedHeight) {
 // Ordinary floor on the left half, ice (40 x 20 pieces) on the right.
 void IceStage(PlayTest& t, int x) {
   t.NewStage(1, x, 450);
-  t.Place(4, 0, 500);
-  for (int ix = 400; ix < 800; ix += 40) t.Place(76, ix, 500);
+  t.Place(kHalfStrip.first, 0, 500);
+  for (int ix = 400; ix < 800; ix += 40) t.Place(kIceWide.first, ix, 500);
 }
 
 TEST_F(PlayerControl, WalkingOntoIceSlidesThreePixelsAFrame) {
@@ -177,7 +178,7 @@ TEST_F(PlayerControl, WalkingOntoIceSlidesThreePixelsAFrame) {
 
 TEST_F(PlayerControl, StandingOntoIceGivesNoSlide) {
   NewStage(1, 500, 420);  // dropped onto the ice from above
-  for (int ix = 400; ix < 800; ix += 40) Place(76, ix, 500);
+  for (int ix = 400; ix < 800; ix += 40) Place(kIceWide.first, ix, 500);
   for (int f = 0; f < 30; ++f) Step();
   EXPECT_TRUE(P().onIce);
   EXPECT_EQ(P().y, 450);
@@ -189,7 +190,7 @@ TEST_F(PlayerControl, StandingOntoIceGivesNoSlide) {
 // landing without input starts a slide of +3.
 void LandSlidingRight(PlayTest& t) {
   t.NewStage(1, 420, 449);
-  for (int ix = 0; ix < 800; ix += 40) t.Place(76, ix, 500);
+  for (int ix = 0; ix < 800; ix += 40) t.Place(kIceWide.first, ix, 500);
   t.Step(kPadRight);
   t.Step();
   ASSERT_TRUE(P().onIce);
@@ -208,7 +209,7 @@ TEST_F(PlayerControl, SteeringOnIceChangesTheSpeedOnceEvery11Frames) {
 
 TEST_F(PlayerControl, AWallStopsTheSlide) {
   LandSlidingRight(*this);
-  Place(36, 600, 440);  // 20 x 60 block standing on the ice
+  Place(kBlock20x60.first, 600, 440);  // 20 x 60 block standing on the ice
   for (int f = 0; f < 100; ++f) Step();
   EXPECT_EQ(P().x, 600 - 20);
   EXPECT_EQ(P().iceSpeed, 0);
@@ -216,8 +217,8 @@ TEST_F(PlayerControl, AWallStopsTheSlide) {
 
 TEST_F(PlayerControl, HorizontalStageScrollsBetween390And780) {
   NewStage(2, 0, 450);
-  Place(1, 0, 500);
-  Place(1, 800, 500);
+  Place(kWideStrip.first, 0, 500);
+  Place(kWideStrip.first, 800, 500);
   int maxXBeforeScroll = 0;
   for (int f = 0; f < 600; ++f) {
     Step(kPadRight);
@@ -238,14 +239,14 @@ TEST_F(PlayerControl, HorizontalStageScrollsBetween390And780) {
 
 TEST_F(PlayerControl, ConveyorsCarryThePlayer) {
   NewStage(1, 100, 450);
-  Place(48, 100, 500);  // carries right
-  Place(51, 300, 500);  // carries left
+  Place(kConveyorRight.first, 100, 500);  // carries right
+  Place(kConveyorLeft.first, 300, 500);  // carries left
   Step();
   const int x = P().x;
   Step();
   EXPECT_EQ(P().x, x + 2);
   NewStage(1, 290, 450);
-  Place(51, 300, 500);
+  Place(kConveyorLeft.first, 300, 500);
   Step();
   Step();
   EXPECT_EQ(P().x, 286);
@@ -253,8 +254,8 @@ TEST_F(PlayerControl, ConveyorsCarryThePlayer) {
 
 TEST_F(PlayerControl, LaddersAreClimbedUpAndDown) {
   NewStage(1, 195, 450);
-  Place(1, 0, 500);
-  for (int ly = 300; ly < 500; ly += 20) Place(79, 200, ly);
+  Place(kWideStrip.first, 0, 500);
+  for (int ly = 300; ly < 500; ly += 20) Place(kCodeLadder, 200, ly);
   Step();
   Step(kPadUp);
   EXPECT_TRUE(P().climbing);
@@ -284,7 +285,7 @@ TEST_F(PlayerControl, LaddersAreClimbedUpAndDown) {
 
 TEST_F(PlayerControl, VerticalStageScrollsTheViewWhileFalling) {
   NewStage(3, 100, 300);
-  Place(1, 0, 1100);  // the view at the top: the floor is far below
+  Place(kWideStrip.first, 0, 1100);  // the view at the top: the floor is far below
   int lowest = 0;
   for (int f = 0; f < 200; ++f) {
     Step();
@@ -309,7 +310,7 @@ TEST_F(PlayerControl, FallingOutOfTheScreenIsAMiss) {
 TEST_F(PlayerControl, DunvaGlidesAtFourPixelsAndLandsSilently) {
   NewStage(1, 100, 0);
   G.play.CurrentCharacter = kDunva;
-  Place(1, 0, 500);
+  Place(kWideStrip.first, 0, 500);
   const int quiet = Voice(kSoundLand);
   int y = P().y;
   for (int f = 0; f < 200; ++f) {
@@ -340,8 +341,8 @@ TEST_F(PlayerControl, HeroineCannotWalkWhileAttackingOthersOnlyTurnOnTheGround) 
 
 TEST_F(PlayerControl, DeadBodyFallsThroughMovingPlatforms) {
   NewStage(1, 100, 400);
-  Place(57, 100, 460);  // horizontal platform
-  Place(1, 0, 560);
+  Place(kHorizontalPlatform.first, 100, 460);  // horizontal platform
+  Place(kWideStrip.first, 0, 560);
   P().phase = PlayerPhase::Miss;
   for (int f = 0; f < 60; ++f) Step();
   EXPECT_EQ(P().y, 560 - 50);
@@ -376,7 +377,7 @@ TEST_F(PlayerControl, AStageStartKeepsLivesAndTheCoinLifeCounterOnly) {
 TEST_F(PlayerControl, OtherCharactersMoveWhileAttackingInTheAir) {
   NewStage(1, 100, 450);
   G.play.CurrentCharacter = kHostri;
-  Place(1, 0, 500);
+  Place(kWideStrip.first, 0, 500);
   Step();
   Step(0, kJump);
   P().phase = PlayerPhase::Attacking;

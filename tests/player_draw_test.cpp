@@ -285,9 +285,9 @@ TEST_F(PlayerDraw, GoalTurnsIntoClearOnceTheClearMusicHasEnded) {
 
 TEST_F(PlayerDraw, WalkingAndClimbingDrawTheBodyOnEveryFrame) {
   Ready(0);
-  Place(1, 0, 360);
-  for (int x = 20; x < 800; x += 20) Place(1, x, 360);
-  for (int ly = 160; ly < 360; ly += 20) Place(79, 500, ly);
+  Place(kWideStrip.first, 0, 360);
+  for (int x = 20; x < 800; x += 20) Place(kWideStrip.first, x, 360);
+  for (int ly = 160; ly < 360; ly += 20) Place(kCodeLadder, 500, ly);
   const auto drawn = [] {
     SetDrawRecording(true);
     DrawPlayer();

@@ -26,8 +26,8 @@ bool ObjectPassClearsStages() {
   G.app.SceneReady = 1;
   ResetStage();
   G.stage.StageType = 1;
-  CreateStageObject(98, 100, 100);
-  CreateStageObject(99, 200, 100);
+  CreateStageObject(kCodeKey, 100, 100);
+  CreateStageObject(kCodeGoal, 200, 100);
   G.stage.KeyTotal = 1;
   PlayerRecord& p = G.play.PlayerState;
   p.x = 95;

@@ -37,7 +37,7 @@ TEST_F(Shots, SpawnTakesTheFirstFreeSlotAndAFullTableDropsTheShot) {
 }
 
 TEST_F(Shots, KnifeIntoAWallBreaksInTwoFallingPieces) {
-  Place(30, 500, 300);  // a plain block, screen = world here
+  Place(kBlock20x20.first, 500, 300);  // a plain block, screen = world here
   SpawnShot(4, 0, 450, 305, 0);
   const int before = Voice(kSoundKnifeBreak);
   std::vector<int> xs;
@@ -76,8 +76,8 @@ TEST_F(Shots, TwoBlocksBrokenInOneFrameSoundOnce) {
   } cases[] = {{4, 1, 2}, {19, 2, 1}};
   for (const auto& c : cases) {
     NewStage(1, 400, 300);
-    Place(23, 500, 100);
-    Place(23, 500, 200);
+    Place(kCodeShotBlock, 500, 100);
+    Place(kCodeShotBlock, 500, 200);
     SpawnShot(c.kind, 0, 485, 105, 0);
     SpawnShot(c.kind, 0, 485, 205, 0);
     G.play.BreakSoundPlayed = false;
@@ -116,12 +116,12 @@ TEST_F(Shots, MagicShotPassesWhatIsNotSolidAndExplodesOnWhatIs) {
     bool explodes;
     bool broken;
   } cases[] = {
-      {79, false, false, false},  // ladder
-      {86, false, false, false},  // coin
-      {27, false, false, false},  // blinking block while away
-      {27, true, true, false},    // and while there
-      {30, true, true, false},    // plain block
-      {23, true, true, true},     // a block shots break
+      {kCodeLadder, false, false, false},
+      {kCodeCoin, false, false, false},
+      {kBlinkingBlock.first, false, false, false},  // blinking block while away
+      {kBlinkingBlock.first, true, true, false},    // and while there
+      {kBlock20x20.first, true, true, false},
+      {kCodeShotBlock, true, true, true},
   };
   for (const auto& c : cases) {
     NewStage(1, 100, 300);
@@ -260,7 +260,7 @@ TEST_F(Shots, CloseStrikesBreakAndKnockOutOnTheSideThePlayerFaces) {
   for (const auto& c : cases) {
     NewStage(1, 400, 300);
     P().facingLeft = c.facingLeft;
-    Place(23, c.blockX, 310);
+    Place(kCodeShotBlock, c.blockX, 310);
     PutEnemy(1, c.blockX, 320);
     SpawnShot(c.kind, c.facingLeft, 400, 300, 0);
     UpdateShots();
@@ -273,7 +273,7 @@ TEST_F(Shots, BulletsAreFreedByWallsWithASparkAndBreakBlocksOfBothKinds) {
   const struct {
     int code;
     bool broken;
-  } cases[] = {{30, false}, {20, true}, {23, true}};
+  } cases[] = {{kBlock20x20.first, false}, {kCodeHeadButtBlock, true}, {kCodeShotBlock, true}};
   for (const auto& c : cases) {
     NewStage(1, 400, 300);
     G.play.CameraX = 100;
@@ -290,9 +290,9 @@ TEST_F(Shots, BulletsAreFreedByWallsWithASparkAndBreakBlocksOfBothKinds) {
 
 TEST_F(Shots, SealBlastBreaksKnocksOutAndBurnsDuringItsFirst26Frames) {
   // Blast at world (300, 300): its box is x 315..390, y 300..370.
-  Place(20, 320, 310);
-  Place(23, 360, 340);
-  Place(30, 340, 310);
+  Place(kCodeHeadButtBlock, 320, 310);
+  Place(kCodeShotBlock, 360, 340);
+  Place(kBlock20x20.first, 340, 310);
   PutEnemy(1, 330, 330);
   PutEnemy(3, 370, 320);
   SpawnShot(21, 1, 300, 300, 2);
@@ -316,9 +316,9 @@ TEST_F(Shots, SealBlastBreaksKnocksOutAndBurnsDuringItsFirst26Frames) {
 }
 
 TEST_F(Shots, SealsFallLandAndRideConveyorsUntilAWallStopsThem) {
-  Place(30, 300, 400);  // a block to land on
-  Place(48, 320, 400);  // a conveyor carrying right
-  Place(30, 370, 380);  // a wall on the conveyor
+  Place(kBlock20x20.first, 300, 400);  // a block to land on
+  Place(kConveyorRight.first, 320, 400);  // a conveyor carrying right
+  Place(kBlock20x20.first, 370, 380);  // a wall on the conveyor
   SpawnShot(22, 1, 305, 300, 2);
   std::vector<int> ys;
   for (int f = 0; f < 12; ++f) {

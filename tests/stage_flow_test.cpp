@@ -21,10 +21,10 @@ class StageCardTest : public FlowTest {
   void ShowCard(int number, int time, int keys) {
     StageBytes s;
     s.SetTime(time);
-    s.Set(20, 40, 97);  // start at world (400, 800)
-    s.Set(5, 5, 99);
-    s.Set(30, 10, 99);  // the later goal door in table order
-    for (int k = 0; k < keys; ++k) s.Set(k, 50, 98);
+    s.Set(20, 40, kCodeStart);  // start at world (400, 800)
+    s.Set(5, 5, kCodeGoal);
+    s.Set(30, 10, kCodeGoal);  // the later goal door in table order
+    for (int k = 0; k < keys; ++k) s.Set(k, 50, kCodeKey);
     char path[32];
     std::snprintf(path, sizeof path, "bin/bin%02d", number);
     assets().Write(path, s.bytes);
@@ -71,7 +71,7 @@ TEST_F(StageCardTest, MapDotsMarkTheStartAndTheLastGoalDoor) {
   EXPECT_EQ(PixelAt(378, 312), 0xFFFF00u);
   // A stage without a goal door keeps the previous goal dot.
   StageBytes bare;
-  bare.Set(1, 1, 97);
+  bare.Set(1, 1, kCodeStart);
   assets().Write("bin/bin08", bare.bytes);
   G.stage.StageNumber = 8;
   Enter(Scene::StageIntro);
@@ -107,8 +107,8 @@ class MissAndClearTest : public FlowTest {
   void Prepare(HeadlessGame& g) override {
     StageBytes s;
     s.SetTime(90);
-    s.Set(0, 29, 1);  // a wide strip as the floor
-    s.Set(5, 25, 97);
+    s.Set(0, 29, kWideStrip.first);  // the floor
+    s.Set(5, 25, kCodeStart);
     g.assets.Write("bin/bin07", s.bytes);
     g.AddPicture("gsx/m01.png", 8, 8);
     g.AddPicture("gsx/dunva.png", 12, 12);

@@ -52,57 +52,57 @@ class StageLoadTest : public ::testing::Test {
 // order reaches row 5 last. Two blocks show the order of the table entries.
 TEST_F(StageLoadTest, TraversalOrderDecidesStartAndEntryOrder) {
   StageBytes s;
-  s.Set(10, 0, 97);
-  s.Set(2, 5, 171);
-  s.Set(5, 0, 30);
-  s.Set(0, 1, 31);
+  s.Set(10, 0, kCodeStart);
+  s.Set(2, 5, StartCodeOf(kHostri));
+  s.Set(5, 0, kBlock20x20.first);
+  s.Set(0, 1, kBlock20x20.first + 1);
 
   G.play.CurrentCharacter = kPlisket;
   LoadEdit(s);
   EXPECT_EQ(G.play.PlayerState.x, 200);
   EXPECT_EQ(G.play.PlayerState.y, 0);
-  EXPECT_EQ(G.play.CurrentCharacter, 0);
+  EXPECT_EQ(G.play.CurrentCharacter, kHeroine);
   ASSERT_EQ(G.stage.StageObjectCount, 2);
-  EXPECT_EQ(G.stage.StageObjects[0].code, 31);  // column 0 before column 5
+  EXPECT_EQ(G.stage.StageObjects[0].code, kBlock20x20.first + 1);  // column 0 before column 5
 
   G.play.CurrentCharacter = kPlisket;
   LoadMain(s);
   EXPECT_EQ(G.play.PlayerState.x, 40);
   EXPECT_EQ(G.play.PlayerState.y, 100);
-  EXPECT_EQ(G.play.CurrentCharacter, 4);  // main stages never choose the character
-  EXPECT_EQ(G.stage.StageObjects[0].code, 30);  // row 0 before row 1
+  EXPECT_EQ(G.play.CurrentCharacter, kPlisket);  // main stages never choose the character
+  EXPECT_EQ(G.stage.StageObjects[0].code, kBlock20x20.first);  // row 0 before row 1
 
   LoadContest(s, 0);
   EXPECT_EQ(G.play.PlayerState.x, 40);
   EXPECT_EQ(G.play.PlayerState.y, 100);
-  EXPECT_EQ(G.play.CurrentCharacter, 2);  // hostri, from the last start cell
-  EXPECT_EQ(G.stage.StageObjects[0].code, 30);
+  EXPECT_EQ(G.play.CurrentCharacter, kHostri);  // from the last start cell
+  EXPECT_EQ(G.stage.StageObjects[0].code, kBlock20x20.first);
 
-  LoadContest(s, 172);
-  EXPECT_EQ(G.play.CurrentCharacter, 3);  // dunva, whatever the file says
+  LoadContest(s, StartCodeOf(kDunva));
+  EXPECT_EQ(G.play.CurrentCharacter, kDunva);  // whatever the file says
   EXPECT_EQ(G.stage.StageObjectCount, 2);  // the contest loader resets the stage itself
 }
 
 // Start codes 174..180 place the player but leave the character as it is.
 TEST_F(StageLoadTest, StartCodesWithoutACharacter) {
   StageBytes s;
-  s.Set(7, 3, 176);
+  s.Set(7, 3, kNamelessStart.first + 2);
   G.play.CurrentCharacter = kHostri;
   LoadContest(s, 0);
   EXPECT_EQ(G.play.PlayerState.x, 140);
   EXPECT_EQ(G.play.PlayerState.y, 60);
-  EXPECT_EQ(G.play.CurrentCharacter, 2);
+  EXPECT_EQ(G.play.CurrentCharacter, kHostri);
   LoadEdit(s);
-  EXPECT_EQ(G.play.CurrentCharacter, 2);
+  EXPECT_EQ(G.play.CurrentCharacter, kHostri);
   EXPECT_EQ(G.stage.StageObjectCount, 0);
   G.play.CurrentCharacter = kPlisket;
-  LoadContest(s, 171);
-  EXPECT_EQ(G.play.CurrentCharacter, 2);  // forced: hostri
+  LoadContest(s, StartCodeOf(kHostri));
+  EXPECT_EQ(G.play.CurrentCharacter, kHostri);  // forced
 }
 
 TEST_F(StageLoadTest, StartCellsCreateNothingAndNoStartKeepsPosition) {
   StageBytes s;
-  s.Set(5, 10, 97);
+  s.Set(5, 10, kCodeStart);
   LoadEdit(s);
   EXPECT_EQ(G.play.PlayerState.x, 100);
   EXPECT_EQ(G.play.PlayerState.y, 200);
@@ -118,7 +118,7 @@ TEST_F(StageLoadTest, StartCellsCreateNothingAndNoStartKeepsPosition) {
 
 TEST_F(StageLoadTest, ObjectTableKeepsTheFirst2000InTraversalOrder) {
   StageBytes s;
-  for (int i = 0; i < 2001; ++i) s.bytes[i] = 30;
+  for (int i = 0; i < 2001; ++i) s.bytes[i] = kBlock20x20.first;
   LoadMain(s);
   EXPECT_EQ(G.stage.StageObjectCount, 2000);
   const StageObject& last = G.stage.StageObjects[1999];
@@ -149,7 +149,7 @@ TEST_F(StageLoadTest, KeysAndCoinsAreCounted) {
 
   // Keys past a full table still count, though they found no entry.
   StageBytes full;
-  for (int i = 0; i < 2000; ++i) full.bytes[i] = 30;
+  for (int i = 0; i < 2000; ++i) full.bytes[i] = kBlock20x20.first;
   for (int i = 0; i < 3; ++i) full.Set(i, 50, kCodeKey);
   LoadMain(full);
   EXPECT_EQ(G.stage.KeyTotal, 3);
@@ -196,7 +196,7 @@ TEST_F(StageLoadTest, TrailerValuesAndTheirRanges) {
 
 TEST_F(StageLoadTest, ShortMissingAndLongFilesLeaveNothingOfThePreviousStage) {
   StageBytes busy;
-  for (int i = 0; i < 100; ++i) busy.bytes[i] = 30;
+  for (int i = 0; i < 100; ++i) busy.bytes[i] = kBlock20x20.first;
   busy.bytes[kOffsetTimeUnits] = 9;
   LoadMain(busy);
   ASSERT_EQ(G.stage.StageObjectCount, 100);
@@ -242,13 +242,18 @@ TEST_F(StageLoadTest, GarbledStagesLoadAndDraw) {
     for (int i = 0; i < G.stage.StageObjectCount; ++i) {
       const StageObject& o = G.stage.StageObjects[i];
       if (o.active) {
-        EXPECT_TRUE(o.code >= 1 && o.code <= 100 && o.code != 97) << o.code;
+        EXPECT_TRUE(kObjectCodes.Has(o.code) && o.code != kCodeStart) << o.code;
       }
     }
     EXPECT_GE(G.stage.StageType, 1);
     EXPECT_LE(G.stage.StageType, 4);
+    // The play pass over such a table neither adds entries nor revives one.
+    const int count = G.stage.StageObjectCount;
+    const int live = LiveObjects();
     G.app.Scene = Scene::Play;
     for (int frame = 0; frame < 3; ++frame) DrawStageObjects();
+    EXPECT_EQ(G.stage.StageObjectCount, count);
+    EXPECT_LE(LiveObjects(), live);
   }
 }
 
@@ -259,23 +264,23 @@ TEST_F(StageLoadTest, AStageOfStartCellsLoadsTheSheetOnce) {
   game.AddPicture("gsx/hostri.png", 640, 480);
   game.AddPicture("gsx/dunva.png", 320, 240);
   StageBytes s;
-  for (int i = 0; i < kGridCells; ++i) s.bytes[i] = 171;
-  s.Set(79, 59, 172);  // the last cell met in either order
+  for (int i = 0; i < kGridCells; ++i) s.bytes[i] = StartCodeOf(kHostri);
+  s.Set(79, 59, StartCodeOf(kDunva));  // the last cell met in either order
   const auto started = std::chrono::steady_clock::now();
   LoadContest(s, 0);
   LoadEdit(s);
   const auto took = std::chrono::steady_clock::now() - started;
   EXPECT_LT(took, std::chrono::seconds(2));
   // Column by column, (79, 59) is the last cell met: dunva, from its sheet.
-  EXPECT_EQ(G.play.CurrentCharacter, 3);
+  EXPECT_EQ(G.play.CurrentCharacter, kDunva);
   EXPECT_EQ(G.play.PlayerState.x, 79 * 20);
   EXPECT_EQ(G.play.PlayerState.y, 59 * 20);
   int w = 0, h = 0;
   ASSERT_TRUE(GetImageSize(G.assets.PlayerSheet, &w, &h));
   EXPECT_EQ(w, 320);
-  s.Set(79, 59, 171);
+  s.Set(79, 59, StartCodeOf(kHostri));
   LoadEdit(s);
-  EXPECT_EQ(G.play.CurrentCharacter, 2);
+  EXPECT_EQ(G.play.CurrentCharacter, kHostri);
   ASSERT_TRUE(GetImageSize(G.assets.PlayerSheet, &w, &h));
   EXPECT_EQ(w, 640);
 }
@@ -284,14 +289,15 @@ TEST_F(StageLoadTest, AStageOfStartCellsLoadsTheSheetOnce) {
 // freed entry is taken again, yet the count never passes the table.
 TEST_F(StageLoadTest, HeroineItemsForOtherCharacters) {
   StageBytes s;
-  for (int i = 0; i < kGridCells; ++i) s.bytes[i] = i % 2 ? 85 : 87;
-  s.Set(0, 0, 30);
+  for (int i = 0; i < kGridCells; ++i) s.bytes[i] = i % 2 ? kCodeMagic : kCodeBroom;
+  s.Set(0, 0, kBlock20x20.first);
   G.play.CurrentCharacter = kFerlin;
   LoadMain(s);
   EXPECT_EQ(G.stage.StageObjectCount, kStageObjectCapacity);
   EXPECT_EQ(LiveObjects(), 1);
   G.app.Scene = Scene::Play;
   DrawStageObjects();
+  EXPECT_EQ(LiveObjects(), 1);  // the play pass leaves freed entries freed
 
   G.play.CurrentCharacter = kHeroine;
   LoadMain(s);

@@ -19,13 +19,20 @@ TEST(StageObjectCreation, FieldsByCode) {
     int code, w, h, solid, breakKind, timer;
   };
   const Case cases[] = {
-      {1, 800, 20, 1, 0, 0}, {5, 400, 20, 1, 0, 0},  {9, 20, 600, 1, 0, 0},  {12, 20, 300, 1, 0, 0},
-      {13, 20, 20, 1, 0, 0}, {15, 0, 0, 1, 0, 0},    {20, 20, 20, 1, 1, 0},  {22, 20, 20, 1, 1, 0},
-      {24, 20, 20, 1, 2, 0}, {26, 20, 20, 1, 0, 0},  {35, 20, 40, 1, 0, 0},  {36, 20, 60, 1, 0, 0},
-      {41, 40, 40, 1, 0, 0}, {44, 20, 20, 1, 0, 0},  {47, 0, 0, 1, 0, 0},    {50, 40, 20, 1, 0, 0},
-      {59, 40, 20, 1, 0, 0}, {62, 20, 20, 1, 0, 50}, {65, 40, 20, 1, 0, 50}, {68, 40, 20, 1, 0, 0},
-      {69, 0, 0, 1, 0, 0},   {72, 40, 20, 1, 0, 0},  {75, 20, 20, 1, 0, 0},  {78, 40, 20, 1, 0, 0},
-      {79, 20, 20, 0, 0, 0}, {80, 0, 0, 0, 0, 0},    {98, 0, 0, 0, 0, 0},    {100, 0, 0, 0, 0, 0},
+      {kWideStrip.first, 800, 20, 1, 0, 0}, {kHalfStrip.first + 1, 400, 20, 1, 0, 0},
+      {kTallWall.last, 20, 600, 1, 0, 0}, {kHalfWall.last, 20, 300, 1, 0, 0},
+      {kCodeSpikesLeft, 20, 20, 1, 0, 0}, {kSpareSolid1.first, 0, 0, 1, 0, 0},
+      {kCodeHeadButtBlock, 20, 20, 1, 1, 0}, {kHeadButtBreak.last, 20, 20, 1, 1, 0},
+      {kShotBreak.first + 1, 20, 20, 1, 2, 0}, {kCodeMonsterBlock, 20, 20, 1, 0, 0},
+      {kBlock20x40.last, 20, 40, 1, 0, 0}, {kBlock20x60.first, 20, 60, 1, 0, 0},
+      {kBlock40x40.last, 40, 40, 1, 0, 0}, {kCodeHiddenSolid, 20, 20, 1, 0, 0},
+      {kSpareSolid2.last, 0, 0, 1, 0, 0}, {kConveyorRight.last, 40, 20, 1, 0, 0},
+      {kHorizontalPlatform.last, 40, 20, 1, 0, 0}, {kCrumblingSmall.last, 20, 20, 1, 0, 50},
+      {kCrumblingWide.last, 40, 20, 1, 0, 50}, {kBlock40x20.last, 40, 20, 1, 0, 0},
+      {kCodeSpareSolid3, 0, 0, 1, 0, 0}, {kTrampoline.last, 40, 20, 1, 0, 0},
+      {kIceSmall.last, 20, 20, 1, 0, 0}, {kIceWide.last, 40, 20, 1, 0, 0},
+      {kCodeLadder, 20, 20, 0, 0, 0}, {kCodeExtraLife, 0, 0, 0, 0, 0},
+      {kCodeKey, 0, 0, 0, 0, 0}, {kCodeClosedDoor, 0, 0, 0, 0, 0},
   };
   G = GameState{};
   for (const Case& c : cases) {
@@ -49,15 +56,15 @@ TEST(StageObjectCreation, FieldsByCode) {
 TEST(StageObjectCreation, FullTableAndCoins) {
   G = GameState{};
   ResetStage();
-  for (int i = 0; i < 1999; ++i) CreateStageObject(30, 0, 0);
+  for (int i = 0; i < 1999; ++i) CreateStageObject(kBlock20x20.first, 0, 0);
   CreateStageObject(kCodeCoin, 20, 20);
   CreateStageObject(kCodeCoin, 40, 20);  // no room
   EXPECT_EQ(G.stage.StageObjectCount, 2000);
   EXPECT_EQ(G.stage.CoinTotal, 1);
   // A freed entry is taken by the next creation.
   G.stage.StageObjects[5].active = 0;
-  CreateStageObject(99, 60, 0);
-  EXPECT_EQ(G.stage.StageObjects[5].code, 99);
+  CreateStageObject(kCodeGoal, 60, 0);
+  EXPECT_EQ(G.stage.StageObjects[5].code, kCodeGoal);
 }
 
 // Drawing checked through the pixels of the headless back buffer. The tile
@@ -100,8 +107,8 @@ class StageDrawTest : public ::testing::Test {
 };
 
 TEST_F(StageDrawTest, ConveyorShowsFiveFramesOfThreeAndMirrorsTheRightCarrier) {
-  CreateStageObject(48, 100, 100);  // carries right: mirrored
-  CreateStageObject(51, 200, 100);  // carries left
+  CreateStageObject(kConveyorRight.first, 100, 100);  // carries right: mirrored
+  CreateStageObject(kConveyorLeft.first, 200, 100);  // carries left
   for (int call = 0; call < 16; ++call) {
     Frame();
     const int f = call % 15 / 3;
@@ -123,7 +130,7 @@ TEST_F(StageDrawTest, TrampolineBounceIsAlwaysTheSame49Frames) {
                             400, 320, 240, 200,   280, 360, kRLow, 400, 320, 240, 200, 280, kR,
                             400, 320, 280, 360,   kR,  400, 320, 280, 360, kR,  400, kNone, 360,
                             kR,  400, 360, kR,    400, 360, kR,  400, 360, kR};
-  CreateStageObject(71, 100, 100);
+  CreateStageObject(kTrampoline.first + 1, 100, 100);
   StageObject& t = G.stage.StageObjects[0];
   t.state = 25;  // the player's landing
   t.anim = t.frame = 0;
@@ -147,7 +154,7 @@ TEST_F(StageDrawTest, TrampolineBounceIsAlwaysTheSame49Frames) {
 }
 
 TEST_F(StageDrawTest, CrumblingBlockShakesOnlyUnderThePlayer) {
-  CreateStageObject(61, 100, 100);
+  CreateStageObject(kCrumblingSmall.first + 1, 100, 100);
   StageObject& b = G.stage.StageObjects[0];
   Frame();
   EXPECT_EQ(Pixel(100, 100), CellColor(1, 0));  // intact
@@ -166,8 +173,8 @@ TEST_F(StageDrawTest, CrumblingBlockShakesOnlyUnderThePlayer) {
 }
 
 TEST_F(StageDrawTest, CameraCullingAndPlayOnlyRules) {
-  CreateStageObject(30, 100, 100);
-  CreateStageObject(27, 200, 100);
+  CreateStageObject(kBlock20x20.first, 100, 100);
+  CreateStageObject(kBlinkingBlock.first, 200, 100);
   G.stage.StageObjects[1].solid = 0;  // blinked out
   G.play.CameraX = 120;               // the block is at screen x -20: culled
   Frame();
@@ -181,9 +188,9 @@ TEST_F(StageDrawTest, CameraCullingAndPlayOnlyRules) {
   G.play.CameraX = 2;
   G.play.CameraY = 1;
   ClearScreen();
-  DrawStageCell(Scene::Editor, 27, 200, 100, 0, 0);
-  DrawStageCell(Scene::Editor, 97, 300, 100, 0, 0);
-  DrawStageCell(Scene::Editor, 30, 500, 500, 0, 1);
+  DrawStageCell(Scene::Editor, kBlinkingBlock.first, 200, 100, 0, 0);
+  DrawStageCell(Scene::Editor, kCodeStart, 300, 100, 0, 0);
+  DrawStageCell(Scene::Editor, kBlock20x20.first, 500, 500, 0, 1);
   EXPECT_EQ(Pixel(160, 80), CellColor(0, 0));
   EXPECT_EQ(Pixel(260, 80), CellColor(10, 0));  // start marker (100, 0, 30, 50) of ch02
   EXPECT_EQ(Pixel(500, 500), CellColor(0, 0));  // noCamera: a screen position
@@ -192,8 +199,8 @@ TEST_F(StageDrawTest, CameraCullingAndPlayOnlyRules) {
   G.play.CameraX = 0;
   G.play.CameraY = -100;
   ClearScreen();
-  DrawStageCell(Scene::Play, 97, 300, 100, 0, 0);
-  DrawStageCell(Scene::Play, 30, 500, 500, 0, 1);
+  DrawStageCell(Scene::Play, kCodeStart, 300, 100, 0, 0);
+  DrawStageCell(Scene::Play, kBlock20x20.first, 500, 500, 0, 1);
   EXPECT_EQ(Pixel(300, 100), kBlack);
   EXPECT_EQ(Pixel(500, 400), CellColor(0, 0));
 }
@@ -203,15 +210,15 @@ TEST_F(StageDrawTest, CameraCullingAndPlayOnlyRules) {
 TEST_F(StageDrawTest, EditorRangeLabelsAndTheirOrder) {
   const uint32_t label = CellColor(0, 0);  // the whole of "gsx/cursor.png"
   ClearScreen();
-  DrawStageCell(Scene::Editor, 48, 100, 300, 0, 0);
-  DrawStageCell(Scene::Editor, 71, 300, 300, 0, 0);
+  DrawStageCell(Scene::Editor, kConveyorRight.first, 100, 300, 0, 0);
+  DrawStageCell(Scene::Editor, kTrampoline.first + 1, 300, 300, 0, 0);
   EXPECT_EQ(Pixel(101, 301), label);
   EXPECT_EQ(Pixel(301, 301), CellColor(1, 0));  // the trampoline at rest, on top
   EXPECT_EQ(Pixel(298, 171), label);            // the label reaches 130 px up
 
   // No labels outside the editor.
   ClearScreen();
-  DrawStageCell(Scene::Play, 71, 300, 300, 0, 0);
+  DrawStageCell(Scene::Play, kTrampoline.first + 1, 300, 300, 0, 0);
   EXPECT_EQ(Pixel(298, 171), kBlack);
 }
 

@@ -164,7 +164,7 @@ TEST_F(BestTimesTest, TheCastEndingWritesTheTableAndMovesOnAfterItsResults) {
   SetEntry(0, 2, 1, 0, 0);
   SetEntry(1, 1, 3, 0, 0);
   SetEntry(2, 3, 0, 0, 0);  // stored as all zero: empty
-  G.play.CurrentCharacter = 4;
+  G.play.CurrentCharacter = kPlisket;
   G.play.RunClock = {2, 30, 15};
   Enter(Scene::EndingCast);
   Frame();
@@ -234,7 +234,7 @@ TEST_F(CastEndingLooks, EveryCharactersIconInTheTableStaysOnScreen) {
 }
 
 TEST_F(StoryTest, TheHeroinesEndingTalksLineByLineAndHeldDecideCountsOnce) {
-  G.play.CurrentCharacter = 0;
+  G.play.CurrentCharacter = kHeroine;
   Enter(Scene::EndingMoon);
   // Fade in 151 frames, arrival 301, cross-fade 121.
   EXPECT_EQ(RunWhileScene(Scene::EndingMoon, 151 + 301 + 121, kHeadlessZ), -1);

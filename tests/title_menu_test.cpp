@@ -63,9 +63,9 @@ class TitleTest : public FlowTest {
 
 TEST_F(TitleTest, NothingClearedKeepsTheChoiceAtOne) {
   OpenTitle();
-  const int before = PlayTest::Voice("se/25.wav");
+  const int before = PlayTest::Voice(kSoundChange);
   EXPECT_EQ(Hold(kHeadlessRight, 1), std::vector<int>{1});
-  EXPECT_NE(PlayTest::Voice("se/25.wav"), before);  // the step sound still plays
+  EXPECT_NE(PlayTest::Voice(kSoundChange), before);  // the step sound still plays
   EXPECT_EQ(Hold(kHeadlessLeft, 1), std::vector<int>{1});
 }
 
@@ -106,7 +106,7 @@ TEST_F(TitleTest, StartEntryGoesToThePrologueForStageOneAndTheCardOtherwise) {
   EXPECT_EQ(G.app.Scene, Scene::Prologue);
   EXPECT_EQ(G.stage.StageNumber, 1);
   EXPECT_EQ(G.play.Lives, 5);
-  EXPECT_EQ(G.play.CurrentCharacter, 0);
+  EXPECT_EQ(G.play.CurrentCharacter, kHeroine);
   EXPECT_EQ(G.app.StageChoice, 1);
   EXPECT_EQ(HeadlessMusicPath(), nullptr);
 
@@ -124,10 +124,10 @@ TEST_F(TitleTest, CharacterRunNeedsEveryStageClearedWithEveryCoin) {
   UseProgress(almost);
   OpenTitle();
   G.app.MenuCursor = 1;
-  const int before = PlayTest::Voice("se/22.wav");
+  const int before = PlayTest::Voice(kSoundCancel);
   Frame(kHeadlessZ);
   EXPECT_EQ(G.app.Scene, Scene::Title);
-  EXPECT_NE(PlayTest::Voice("se/22.wav"), before);
+  EXPECT_NE(PlayTest::Voice(kSoundCancel), before);
 
   UseProgress(Progress(1, 50, 2, 1));
   Frame();
@@ -141,7 +141,7 @@ TEST_F(TitleTest, CharacterRunNeedsEveryStageClearedWithEveryCoin) {
   G.play.RunClock = {1, 2, 3};
   Frame(kHeadlessZ);
   EXPECT_EQ(G.app.Scene, Scene::StageIntro);
-  EXPECT_EQ(G.play.CurrentCharacter, 1);
+  EXPECT_EQ(G.play.CurrentCharacter, kFerlin);
   EXPECT_EQ(G.play.Lives, 9);
   EXPECT_EQ(G.stage.StageNumber, 1);
   EXPECT_EQ(G.play.RunClock.hours, 0);

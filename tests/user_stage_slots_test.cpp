@@ -216,7 +216,7 @@ TEST_F(SlotsTest, CancelOnTheListGoesBackToTheTitleOnTheUserStageEntry) {
 TEST_F(SlotsTest, PlayReadsTheSlotAndReturnsToTheSameHighlight) {
   StageBytes stage = NamedStage({1});
   stage.Set(5, 10, kCodeStart);
-  stage.Set(5, 20, 30);
+  stage.Set(5, 20, kBlock20x20.first);
   stage.SetTime(90);
   stage.bytes[kOffsetWorldSet] = 3;
   data().Write(SlotFile(9), stage.bytes);
@@ -269,7 +269,7 @@ TEST_F(SlotsTest, GarbledShortAndLongSlotsPlayWithoutFault) {
 
 TEST_F(SlotsTest, AFileGoneSinceTheListWasReadShowsTheSlotEmpty) {
   data().Write(SlotFile(4), NamedStage({2}).bytes);
-  G.stage.EditBuffer.StageGrid[0] = 33;
+  G.stage.EditBuffer.StageGrid[0] = kBlock20x40.first;
   for (uint32_t entry : {0u, 2u}) {
     SCOPED_TRACE(entry);
     data().Write(SlotFile(4), NamedStage({2}).bytes);
@@ -280,20 +280,20 @@ TEST_F(SlotsTest, AFileGoneSinceTheListWasReadShowsTheSlotEmpty) {
     EXPECT_EQ(G.app.Scene, Scene::UserStageList);
     EXPECT_EQ(G.slots.SlotList[3].exists, 0);
     EXPECT_EQ(G.app.MenuCursor, 1);
-    EXPECT_EQ(G.stage.EditBuffer.StageGrid[0], 33);  // the buffer keeps what it held
+    EXPECT_EQ(G.stage.EditBuffer.StageGrid[0], kBlock20x40.first);  // the buffer keeps what it held
   }
 }
 
 TEST_F(SlotsTest, EditRecountsTheCategoriesAndTakesTheTrailer) {
   StageBytes stage = NamedStage({5});
-  for (int x = 0; x < 3; ++x) stage.Set(x, 0, 30);   // blocks
-  stage.Set(0, 1, 210);                               // a cloud counts as a block
-  stage.Set(1, 1, kCodeCoin);                         // items
+  for (int x = 0; x < 3; ++x) stage.Set(x, 0, kBlock20x20.first);    // blocks
+  stage.Set(0, 1, kCloud.first);                                     // a cloud counts as a block
+  stage.Set(1, 1, kCodeCoin);                                        // items
   stage.Set(2, 1, kCodeKey);
-  stage.Set(3, 1, 101);                               // enemy
+  stage.Set(3, 1, kEditorEnemies.first);                             // enemy
   stage.Set(4, 1, kCodeStart);
   stage.Set(5, 1, kCodeGoal);
-  stage.Set(6, 1, kCodeClosedDoor);                   // no category
+  stage.Set(6, 1, kCodeClosedDoor);                                  // no category
   stage.Set(7, 1, kCodeEnemyKey);
   stage.SetType(4);
   stage.SetTime(123);

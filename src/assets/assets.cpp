@@ -85,7 +85,7 @@ void LoadWorldAssets(int mode) {
 }
 
 void LoadPlayerSheet(int character) {
-  if (character < 0 || character > 4) character = 0;
+  if (character < 0 || character >= kCharacterCount) character = kHeroine;
   Reload(G.assets.PlayerSheet, kCharacterSheets[character]);
 }
 

@@ -9,6 +9,11 @@ struct SheetRect {
 // "gsx/ui1.png", the interface sheet.
 namespace ui1 {
 inline constexpr SheetRect kPausePanel{0, 275, 195, 185};
+// The editor's menu: its panel and its seven entries, 30 pixels apart.
+inline constexpr SheetRect kEditorMenuPanel{0, 0, 190, 270};
+inline constexpr SheetRect kEditorMenuEntries{405, 368, 166, 210};
+// The panel of the editor's yes-or-no dialogs.
+inline constexpr SheetRect kDialogPanel{404, 0, 256, 185};
 // Small digits 0..9, side by side.
 constexpr SheetRect SmallDigit(int d) { return {209 + 6 * d, 104, 6, 12}; }
 }  // namespace ui1
@@ -25,6 +30,10 @@ constexpr SheetRect PauseEntry(bool editor, int entry, bool lit) {
   return {editor ? kPauseColumnEditor : kPauseColumnPlay,
           lit ? kPauseLitY[entry] : kPauseEntryY[entry], 115, 54};
 }
+// The barrier bubble round an invincible player and the halo behind the
+// heroine's magic and broom.
+inline constexpr SheetRect kBarrier{7, 8, 66, 66};
+inline constexpr SheetRect kHalo{112, 100, 103, 103};
 // The caption shown while a retry loads.
 inline constexpr SheetRect kRetryCaption{291, 335, 188, 46};
 // The three falling petals.
@@ -69,4 +78,48 @@ namespace font12 {
 // The stage type page's back button: lit in font1, plain in font2. It sits
 // clear of the slot menu's entries, which fill x 56..379 of rows 54..262.
 inline constexpr SheetRect kBackButton{420, 60, 75, 51};
+// The contest pages' back word: lit in font1, plain in font2.
+inline constexpr SheetRect kBackWord{56, 210, 139, 52};
+// The mark of a stage cleared with every coin (font1).
+inline constexpr SheetRect kAllCoinsMark{289, 282, 53, 48};
+// Large digits 0..9, side by side.
+constexpr SheetRect BigDigit(int d) { return {376 + 25 * d, 551, 25, 35}; }
 }  // namespace font12
+
+// "gsx/etc1.png", the captions of play.
+namespace etc1 {
+inline constexpr SheetRect kTimeUp{114, 304, 171, 52};
+inline constexpr SheetRect kGameOver{18, 374, 300, 55};
+}  // namespace etc1
+
+// "gsx/cursor.png": the editor's range labels beside conveyors, moving
+// platforms and trampolines (one per look), and the circlers' paths.
+namespace cursor {
+inline constexpr SheetRect kConveyorRight{139, 369, 47, 26};
+inline constexpr SheetRect kConveyorLeft{139, 393, 47, 30};
+inline constexpr SheetRect kVerticalReach[3] = {{18, 183, 24, 319}, {41, 183, 24, 319}, {64, 183, 24, 319}};
+inline constexpr SheetRect kHorizontalReach[3] = {{132, 234, 320, 26}, {132, 259, 320, 26}, {132, 284, 320, 26}};
+inline constexpr SheetRect kTrampolineHeight[3] = {{232, 327, 49, 142}, {283, 327, 49, 142}, {345, 327, 60, 142}};
+inline constexpr SheetRect kCirclerLoop{27, 34, 164, 153};
+inline constexpr SheetRect kCirclerEight{201, 39, 246, 148};
+}  // namespace cursor
+
+// "gsx/user.png", the user stage and contest pages.
+namespace user_pages {
+// The plate under a lit back word, and the contest word of the group panels
+// and the contest list's heading.
+inline constexpr SheetRect kBackPlate{467, 97, 173, 44};
+inline constexpr SheetRect kContestWord{658, 202, 108, 44};
+}  // namespace user_pages
+
+// "gsx/tr_all_01.png" and "gsx/tr_all_04.png": a lamp's glow and the round
+// light of lamps and of the player in a dark stage.
+namespace lights {
+inline constexpr SheetRect kLampGlow{579, 44, 61, 60};
+inline constexpr SheetRect kRoundLight{367, 13, 310, 317};
+}  // namespace lights
+
+// "gsx/hostri1.png": hostri's portrait, beside the strip of her eyes.
+namespace hostri1 {
+inline constexpr SheetRect kPortrait{0, 0, 435, 610};
+}  // namespace hostri1

@@ -86,10 +86,10 @@ void DrawMenuPage() {
   DarkenScreen(128);
   const int x0 = MenuLeft();
   const int ui = Pic("gsx/ui1.png");
-  DrawImageRect(x0 + 50, 110, 0, 0, 190, 270, ui, true, false);
+  DrawSheetRect(x0 + 50, 110, ui1::kEditorMenuPanel, ui);
   const int k = G.app.MenuCursor;
   DrawHighlight(x0 + 64, 132 + 30 * k, x0 + 223, 162 + 30 * k);
-  DrawImageRect(x0 + 61, 133, 405, 368, 166, 210, ui, true, false);
+  DrawSheetRect(x0 + 61, 133, ui1::kEditorMenuEntries, ui);
 }
 
 void MenuPageInput(int pad) {
@@ -121,7 +121,7 @@ void MenuPageInput(int pad) {
 
 void DrawAnswerDialog(const SheetRect& question, int choice) {
   const int ui = Pic("gsx/ui1.png");
-  DrawImageRect(495, 370, 404, 0, 256, 185, ui, true, false);
+  DrawSheetRect(495, 370, ui1::kDialogPanel, ui);
   DrawSheetRect(520, 390, question, ui);
   DrawImageRect(605, 435, 438, 233, 60, 35, ui, true, false);
   DrawImageRect(600, 470, 438, 266, 60, 35, ui, true, false);

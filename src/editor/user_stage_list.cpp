@@ -71,7 +71,7 @@ void DrawRowFrames() {
 // The slot number, one or two digits of the menu digit strip.
 void DrawSlotNumber(int slot, int row, int pic) {
   const int y = 81 + kRowPitch * row;
-  auto digit = [&](int x, int d) { DrawImageRect(x, y, 376 + 25 * d, 551, 25, 35, pic, true, false); };
+  auto digit = [&](int x, int d) { DrawSheetRect(x, y, font12::BigDigit(d), pic); };
   if (slot < 10) {
     digit(37, slot);
   } else if (slot == kUserSlots) {

@@ -2,6 +2,7 @@
 
 #include "app/game_state.h"
 #include "assets/assets.h"
+#include "assets/sheet_draw.h"
 #include "platform/draw_scope.h"
 #include "platform/platform.h"
 
@@ -17,5 +18,5 @@ void DrawDarkness() {
   SetDrawBright(255, 255, 255);
   BlendScope light(kBlendAdd, 128);
   const PlayerRecord& p = G.play.PlayerState;
-  DrawImageRect(p.x - 130, p.y - 150, 367, 13, 310, 317, Pic("gsx/tr_all_04.png"), true, false);
+  DrawSheetRect(p.x - 130, p.y - 150, lights::kRoundLight, Pic("gsx/tr_all_04.png"));
 }

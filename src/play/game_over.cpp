@@ -5,6 +5,7 @@
 #include "app/scene_table.h"
 #include "assets/assets.h"
 #include "assets/music.h"
+#include "assets/sheet_draw.h"
 #include "platform/platform.h"
 #include "stage/stage_format.h"
 
@@ -23,7 +24,7 @@ void GameOverScene(int) {
     PlayMusicFile("bgm/gameover.wav", kMusicOnce);
   }
   DrawBox(0, 0, kScreenWidth, kScreenHeight, MakeColor(0, 0, 0), true);
-  DrawImageRect(240, 150, 18, 374, 300, 55, Pic("gsx/etc1.png"), true, false);
+  DrawSheetRect(240, 150, etc1::kGameOver, Pic("gsx/etc1.png"));
   const int character = G.play.CurrentCharacter;
   if (character == kDunva || character == kPlisket) {
     DrawImageRect(330, 320, 520, 292, 120, 108, G.assets.PlayerSheet, true, false);

@@ -2,6 +2,7 @@
 
 #include "app/game_state.h"
 #include "assets/assets.h"
+#include "assets/sheet_draw.h"
 #include "platform/platform.h"
 #include "play/moving_object_looks.h"
 #include "play/stage_object_draw.h"
@@ -25,19 +26,19 @@ void DrawLamp(const LampLook& look, int sx, int sy, int flicker) {
   SetDrawBright(look.r, look.g, look.b);
   const int glowY = sy + look.glowDy;
   SetBlendMode(kBlendAdd, 168);
-  DrawImageRect(sx - 20, glowY, 579, 44, 61, 60, glow, true, false);
+  DrawSheetRect(sx - 20, glowY, lights::kLampGlow, glow);
   SetBlendMode(kBlendNone, 0);
   if (flicker == 1) {
     SetBlendMode(kBlendAdd, 128);
-    DrawImageRect(sx - 20, glowY, 579, 44, 61, 60, glow, true, false);
+    DrawSheetRect(sx - 20, glowY, lights::kLampGlow, glow);
     SetBlendMode(kBlendNone, 0);
   }
   SetBlendMode(kBlendAlpha, 64);
-  DrawImageRect(sx - 154, sy - 150, 367, 13, 310, 317, light, true, false);
+  DrawSheetRect(sx - 154, sy - 150, lights::kRoundLight, light);
   SetBlendMode(kBlendNone, 0);
   if (flicker == 1 && G.save.EffectLevel == 0) {
     SetBlendMode(kBlendAlpha, 32);
-    DrawImageRect(sx - 154, sy - 150, 367, 13, 310, 317, light, true, false);
+    DrawSheetRect(sx - 154, sy - 150, lights::kRoundLight, light);
     SetBlendMode(kBlendNone, 0);
   }
   SetDrawBright(255, 255, 255);

@@ -4,8 +4,8 @@
 //   FillBlack                  the screen black
 //   DrawBackdrops              the world's backdrops (not at effect level 2)
 //   DrawBackgroundDecor        the decoration layer (not at effect level 2)
-//   DrawStageObjects           every placed object; their behaviours (ladders, door,
-//                              conveyors, trampolines) and the item pickup
+//   DrawStageObjects           every placed object; after each picture its counters and
+//                              behaviour (ladders, door, conveyors, trampolines, items)
 //   ControlPlayer              nothing; the player, the view, the pause menu, attacks.
 //                              A retry chosen in the pause menu ends the frame here
 //   (goal reached or cleared)  nothing; the player becomes invincible
@@ -22,12 +22,15 @@
 //   DrawHud                    time, coins and the run clock
 //   DrawSpecialGauge           plisket's freeze gauge; its cooldown
 //   DrawPauseOverlay           the pause menu while paused
+//   PlayClockTick              nothing; once a second the stage time and the run clock
+//                              (the main loop runs it after the frame's wait)
 #include "play/play_scene.h"
 
 #include "app/app_state.h"
 #include "app/game_state.h"
 #include "assets/assets.h"
 #include "assets/music.h"
+#include "assets/sheet_draw.h"
 #include "platform/platform.h"
 #include "play/backdrops.h"
 #include "play/camera.h"
@@ -75,7 +78,7 @@ void SetUpPlay() {
 
 void DrawTimeUpCaption() {
   if (G.play.sceneTimer == 0 && G.play.PlayerState.phase == PlayerPhase::Miss) {
-    DrawImageRect(320, 250, 114, 304, 171, 52, Pic("gsx/etc1.png"), true, false);
+    DrawSheetRect(320, 250, etc1::kTimeUp, Pic("gsx/etc1.png"));
   }
 }
 

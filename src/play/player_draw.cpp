@@ -5,6 +5,7 @@
 
 #include "app/game_state.h"
 #include "assets/assets.h"
+#include "assets/sheet_draw.h"
 #include "platform/draw_scope.h"
 #include "platform/platform.h"
 #include "stage/stage_format.h"
@@ -310,9 +311,12 @@ void DrawPicture() {
       DrawSmall(pose);
       break;
   }
+}
+
+// Once the clear music has ended the stage counts as cleared.
+void EndGoalWhenMusicStops() {
   PlayerRecord& p = G.play.PlayerState;
   if (p.phase == PlayerPhase::GoalReached && !IsMusicPlaying()) {
-    // The clear music has ended: the stage counts as cleared.
     p.phase = PlayerPhase::Cleared;
     p.sequenceCounter = 0;
   }
@@ -320,14 +324,14 @@ void DrawPicture() {
 
 void DrawBarrier(bool flash) {
   const PlayerRecord& p = P();
-  const int ef = Pic("gsx/ef.png");
+  const int sheet = Pic("gsx/ef.png");
   {
     BlendScope faint(kBlendAlpha, 128);
-    DrawImageRect(p.x - 19, p.y - 5, 7, 8, 66, 66, ef, true, Mirrored());
+    DrawSheetRect(p.x - 19, p.y - 5, ef::kBarrier, sheet, Mirrored());
   }
   if (flash) {
     BlendScope glow(kBlendAdd, 48);
-    DrawImageRect(p.x - 19, p.y - 5, 7, 8, 66, 66, ef, true, Mirrored());
+    DrawSheetRect(p.x - 19, p.y - 5, ef::kBarrier, sheet, Mirrored());
   }
 }
 
@@ -364,6 +368,9 @@ void AdvanceCounters() {
 
 }  // namespace
 
+// One pass, or two while invincible (the second laid over in cyan). Each pass
+// draws the picture and the barrier, then steps: the goal's end and the
+// counters, so the second pass shows the counters one step on.
 void DrawPlayer() {
   const int passes = G.play.PlayerState.invincibleTimer > 0 ? 2 : 1;
   for (int pass = 1; pass <= passes; ++pass) {
@@ -374,6 +381,7 @@ void DrawPlayer() {
       BlendScope glow(flash ? kBlendAdd : kBlendNone, flash ? 128 : 255);
       DrawPicture();
     }
+    EndGoalWhenMusicStops();
     if (pass == 2) DrawBarrier(flash);
     if (!G.play.Paused) AdvanceCounters();
   }

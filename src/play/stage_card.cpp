@@ -142,7 +142,7 @@ void DrawMap() {
 }
 
 void DrawCharacterAndLives() {
-  const int character = Clamp(G.play.CurrentCharacter, 0, 4);
+  const int character = Clamp(G.play.CurrentCharacter, kHeroine, kPlisket);
   const CharacterPicture& c = kCardCharacters[character];
   DrawImageRect(c.x, c.y, c.src.sx, c.src.sy, c.src.w, c.src.h, G.assets.PlayerSheet, true, false);
   Glyph(kLivesWord, kLivesY);

@@ -6,8 +6,11 @@
 
 #include "app/game_state.h"
 #include "assets/assets.h"
+#include "assets/sheet_draw.h"
+#include "assets/sheet_rects.h"
 #include "platform/draw_scope.h"
 #include "platform/platform.h"
+#include "play/enemy_kinds.h"
 #include "play/gimmicks.h"
 #include "play/moving_object_looks.h"
 #include "stage/stage_format.h"
@@ -15,9 +18,7 @@
 
 namespace {
 
-struct Rect {
-  int16_t x, y, w, h;
-};
+using Rect = SheetRect;
 
 // ---- Visibility ------------------------------------------------------------
 
@@ -125,17 +126,17 @@ struct RangeLabel {
   int16_t dx, dy;
 };
 constexpr RangeLabel kRangeLabels[] = {
-    {kConveyorRight.first, {139, 369, 47, 26}, -2, 0},
-    {kConveyorLeft.first, {139, 393, 47, 30}, -2, 0},
-    {kVerticalPlatform.first, {18, 183, 24, 319}, 7, -148},
-    {kVerticalPlatform.first + 1, {41, 183, 24, 319}, 7, -148},
-    {kVerticalPlatform.first + 2, {64, 183, 24, 319}, 7, -148},
-    {kHorizontalPlatform.first, {132, 234, 320, 26}, -139, -2},
-    {kHorizontalPlatform.first + 1, {132, 259, 320, 26}, -139, -2},
-    {kHorizontalPlatform.first + 2, {132, 284, 320, 26}, -139, -2},
-    {kTrampoline.first, {232, 327, 49, 142}, -3, -130},
-    {kTrampoline.first + 1, {283, 327, 49, 142}, -3, -130},
-    {kTrampoline.first + 2, {345, 327, 60, 142}, -3, -130},
+    {kConveyorRight.first, cursor::kConveyorRight, -2, 0},
+    {kConveyorLeft.first, cursor::kConveyorLeft, -2, 0},
+    {kVerticalPlatform.first, cursor::kVerticalReach[0], 7, -148},
+    {kVerticalPlatform.first + 1, cursor::kVerticalReach[1], 7, -148},
+    {kVerticalPlatform.first + 2, cursor::kVerticalReach[2], 7, -148},
+    {kHorizontalPlatform.first, cursor::kHorizontalReach[0], -139, -2},
+    {kHorizontalPlatform.first + 1, cursor::kHorizontalReach[1], -139, -2},
+    {kHorizontalPlatform.first + 2, cursor::kHorizontalReach[2], -139, -2},
+    {kTrampoline.first, cursor::kTrampolineHeight[0], -3, -130},
+    {kTrampoline.first + 1, cursor::kTrampolineHeight[1], -3, -130},
+    {kTrampoline.first + 2, cursor::kTrampolineHeight[2], -3, -130},
 };
 
 // ---- Codes drawn only outside play ---------------------------------------------
@@ -161,7 +162,7 @@ constexpr Tint kNoTint = {255, 255, 255};
 
 // Enemies, "gsx/en.png"; in a pair the odd code is mirrored unless `neverMirrored`.
 struct EnemyLook {
-  int first, last;  // codes
+  int first, last;  // kinds
   Rect src;
   int16_t dx, dy;
   Tint tint;
@@ -170,20 +171,23 @@ struct EnemyLook {
   int16_t reachDx, reachDy;
 };
 constexpr EnemyLook kEnemyLooks[] = {
-    {EnemyCode(1), EnemyCode(2), {0, 0, 30, 30}, -5, -10, kNoTint, false, {}, 0, 0},
-    {EnemyCode(3), EnemyCode(4), {60, 390, 30, 30}, -5, -10, kNoTint, false, {}, 0, 0},
-    {EnemyCode(5), EnemyCode(6), {0, 90, 30, 60}, -5, -9, kNoTint, false, {}, 0, 0},
-    {EnemyCode(7), EnemyCode(8), {0, 150, 30, 30}, -5, -10, kNoTint, false, {}, 0, 0},
-    {EnemyCode(9), EnemyCode(10), {0, 30, 30, 30}, -5, -4, kNoTint, true, {}, 0, 0},
-    {EnemyCode(11), EnemyCode(12), {0, 300, 30, 60}, -5, 0, kNoTint, false, {}, 0, 0},
-    {EnemyCode(13), EnemyCode(14), {0, 420, 40, 40}, 0, 0, kNoTint, false, {}, 0, 0},
-    {EnemyCode(15), EnemyCode(15), {60, 60, 20, 20}, 0, 0, kNoTint, false, {}, 0, 0},
-    {EnemyCode(16), EnemyCode(16), {60, 60, 20, 20}, 0, 0, {168, 168, 255}, false, {}, 0, 0},
-    {EnemyCode(19), EnemyCode(19), {90, 360, 30, 30}, -5, -5, kNoTint, false, {27, 34, 164, 153}, -60, -5},
-    {EnemyCode(20), EnemyCode(20), {90, 360, 30, 30}, -5, -5, kNoTint, false, {201, 39, 246, 148}, -105, -62},
-    {EnemyCode(23), EnemyCode(24), {270, 390, 30, 30}, -5, -5, kNoTint, false, {}, 0, 0},
-    {EnemyCode(25), EnemyCode(26), {0, 90, 30, 60}, -5, -5, {255, 128, 128}, false, {}, 0, 0},
-    {EnemyCode(27), EnemyCode(28), {0, 300, 30, 60}, -5, 0, {255, 198, 255}, false, {}, 0, 0},
+    {EnemyKind::SlimeLeft, EnemyKind::SlimeRight, {0, 0, 30, 30}, -5, -10, kNoTint, false, {}, 0, 0},
+    {EnemyKind::FlyerLeft, EnemyKind::FlyerRight, {60, 390, 30, 30}, -5, -10, kNoTint, false, {}, 0, 0},
+    {EnemyKind::WizardLeft, EnemyKind::WizardRight, {0, 90, 30, 60}, -5, -9, kNoTint, false, {}, 0, 0},
+    {EnemyKind::MonsterLeft, EnemyKind::MonsterRight, {0, 150, 30, 30}, -5, -10, kNoTint, false, {}, 0, 0},
+    {EnemyKind::ChaserLeft, EnemyKind::ChaserRight, {0, 30, 30, 30}, -5, -4, kNoTint, true, {}, 0, 0},
+    {EnemyKind::KnightLeft, EnemyKind::KnightRight, {0, 300, 30, 60}, -5, 0, kNoTint, false, {}, 0, 0},
+    {EnemyKind::TurretLeft, EnemyKind::TurretRight, {0, 420, 40, 40}, 0, 0, kNoTint, false, {}, 0, 0},
+    {EnemyKind::DripLeft, EnemyKind::DripLeft, {60, 60, 20, 20}, 0, 0, kNoTint, false, {}, 0, 0},
+    {EnemyKind::DripRight, EnemyKind::DripRight, {60, 60, 20, 20}, 0, 0, {168, 168, 255}, false, {}, 0, 0},
+    {EnemyKind::CirclerLoop, EnemyKind::CirclerLoop, {90, 360, 30, 30}, -5, -5, kNoTint, false,
+     cursor::kCirclerLoop, -60, -5},
+    {EnemyKind::CirclerEight, EnemyKind::CirclerEight, {90, 360, 30, 30}, -5, -5, kNoTint, false,
+     cursor::kCirclerEight, -105, -62},
+    {EnemyKind::FastFlyerLeft, EnemyKind::FastFlyerRight, {270, 390, 30, 30}, -5, -5, kNoTint, false, {}, 0, 0},
+    {EnemyKind::DarkWizardLeft, EnemyKind::DarkWizardRight, {0, 90, 30, 60}, -5, -5, {255, 128, 128}, false, {}, 0, 0},
+    {EnemyKind::GreatKnightLeft, EnemyKind::GreatKnightRight, {0, 300, 30, 60}, -5, 0, {255, 198, 255}, false,
+     {}, 0, 0},
 };
 
 // ---- Helpers -----------------------------------------------------------------
@@ -202,13 +206,12 @@ void DrawPulse(int x, int y, Rect r, int handle, int level, int anim) {
 
 // The halo behind the heroine's items 85 and 87.
 void DrawHalo(int sx, int sy, int anim) {
-  const int ef = Pic("gsx/ef.png");
-  constexpr Rect kHalo = {112, 100, 103, 103};
-  DrawRect(sx - 40, sy - 40, kHalo, ef);
+  const int sheet = Pic("gsx/ef.png");
+  DrawRect(sx - 40, sy - 40, ef::kHalo, sheet);
   if (anim != 0 && anim != 1) return;
   for (int i = 0; i < 2; ++i) {
     BlendScope glow(kBlendAdd, 32);
-    DrawRect(sx - 40, sy - 40, kHalo, ef);
+    DrawRect(sx - 40, sy - 40, ef::kHalo, sheet);
   }
 }
 
@@ -346,7 +349,7 @@ void DrawEditorOnlyCode(int code, int sx, int sy) {
     }
   }
   for (const EnemyLook& e : kEnemyLooks) {
-    if (code < e.first || code > e.last) continue;
+    if (code < EnemyCode(e.first) || code > EnemyCode(e.last)) continue;
     if (e.reach.w > 0) DrawRect(sx + e.reachDx, sy + e.reachDy, e.reach, Pic("gsx/cursor.png"));
     const bool mirrored = !e.neverMirrored && code % 2 == 1;
     BrightScope tint(e.tint.r, e.tint.g, e.tint.b);
@@ -357,7 +360,7 @@ void DrawEditorOnlyCode(int code, int sx, int sy) {
     DrawImageRect(sx, sy, 0, l->srcY, 20, 20, Pic("gsx/sou.png"), true, false);
     BrightScope tint(l->r, l->g, l->b);
     BlendScope glow(kBlendAdd, 168);
-    DrawImageRect(sx - 20, sy - 25, 579, 44, 61, 60, Pic("gsx/tr_all_01.png"), true, false);
+    DrawSheetRect(sx - 20, sy - 25, lights::kLampGlow, Pic("gsx/tr_all_01.png"));
     return;
   }
   if (const CloudLook* c = FindCloudLook(code)) {
@@ -376,45 +379,66 @@ ScreenPoint CellScreenPosition(int scene, int x, int y, int noCamera) {
   return {x - kCellSize * G.play.CameraX, y - kCellSize * G.play.CameraY};
 }
 
-void DrawStageCell(int scene, int code, int x, int y, int index, int noCamera) {
-  const bool inPlay = IsPlayScene(scene);
-  const ScreenPoint at = CellScreenPosition(scene, x, y, noCamera);
-  const int sx = at.x;
-  const int sy = at.y;
+namespace {
 
-  if (code == kCodeStart || code > kObjectCodes.last) {
-    if (!inPlay) DrawEditorOnlyCode(code, sx, sy);
-    return;
-  }
+// Codes with no picture of their own in play: start cells, enemies and moving
+// objects, which play draws elsewhere.
+bool DrawnOnlyOutsidePlay(int code) { return code == kCodeStart || code > kObjectCodes.last; }
 
-  // During play the entry's own counters animate the picture; outside play
-  // (the editor) every object is shown as freshly created, at rest.
-  const bool live = inPlay && index >= 0 && index < kStageObjectCapacity;
-  // A fresh object only where there is no entry: making one for every
-  // object of every play frame cost a fifth of a logic-only frame.
-  StageObject rest{};
-  if (!live) rest = NewStageObject(code, x, y);
-  StageObject& o = live ? G.stage.StageObjects[index] : rest;
-
-  const bool doorOpen = code == kCodeGoal && live && TestGoalDoor(index, sx, sy);
+// A placed object's picture with, in the editor, its range label: drawing only.
+void DrawPlaced(int scene, int code, ScreenPoint at, const StageObject& o, int index, bool doorOpen) {
   const bool editor = scene == Scene::Editor;
-  if (editor && kTrampoline.Has(code)) DrawRangeLabel(code, sx, sy);
-  DrawObjectPicture(code, sx, sy, o, index, inPlay, doorOpen);
-  if (editor && !kTrampoline.Has(code)) DrawRangeLabel(code, sx, sy);
+  if (editor && kTrampoline.Has(code)) DrawRangeLabel(code, at.x, at.y);
+  DrawObjectPicture(code, at.x, at.y, o, index, IsPlayScene(scene), doorOpen);
+  if (editor && !kTrampoline.Has(code)) DrawRangeLabel(code, at.x, at.y);
+}
 
-  if (!live) return;
-  if (kConveyor.Has(code) && !G.play.Paused) {
+// One play frame of entry `index` after its picture: the animation counters
+// and the behaviour of its code.
+void StepStageObject(int index, ScreenPoint at) {
+  StageObject& o = G.stage.StageObjects[index];
+  if (kConveyor.Has(o.code) && !G.play.Paused) {
     o.anim = static_cast<int16_t>(o.anim + 1 >= 15 ? 0 : o.anim + 1);
   }
-  if (kTrampoline.Has(code) && o.state > 0) StepTrampolineBounce(o);
-  RunStageObjectBehaviour(index, sx, sy);
+  if (kTrampoline.Has(o.code) && o.state > 0) StepTrampolineBounce(o);
+  RunStageObjectBehaviour(index, at.x, at.y);
+}
+
+}  // namespace
+
+void DrawStageCell(int scene, int code, int x, int y, int index, int noCamera) {
+  const ScreenPoint at = CellScreenPosition(scene, x, y, noCamera);
+  if (DrawnOnlyOutsidePlay(code)) {
+    if (!IsPlayScene(scene)) DrawEditorOnlyCode(code, at.x, at.y);
+    return;
+  }
+  // During play the entry's own counters animate the picture; outside play
+  // (the editor) every object is shown as freshly created, at rest.
+  const bool live = IsPlayScene(scene) && index >= 0 && index < kStageObjectCapacity;
+  // A fresh object only where there is no entry: making one for every
+  // object of every play frame cost a fifth of a logic-only frame.
+  if (live) {
+    DrawPlaced(scene, code, at, G.stage.StageObjects[index], index, false);
+  } else {
+    DrawPlaced(scene, code, at, NewStageObject(code, x, y), index, false);
+  }
 }
 
 void DrawStageObjects() {
   const StageState& s = G.stage;
   const int scene = G.app.Scene;
+  const bool inPlay = IsPlayScene(scene);
   for (int i = 0; i < s.StageObjectCount && i < kStageObjectCapacity; ++i) {
     const StageObject& o = s.StageObjects[i];
-    if (o.active == 1) DrawStageCell(scene, o.code, o.x, o.y, i, 0);
+    if (o.active != 1) continue;
+    if (!inPlay || DrawnOnlyOutsidePlay(o.code)) {
+      DrawStageCell(scene, o.code, o.x, o.y, i, 0);
+      continue;
+    }
+    const ScreenPoint at = CellScreenPosition(scene, o.x, o.y, 0);
+    // The door is tested before it is drawn: reaching it may end the stage.
+    const bool doorOpen = o.code == kCodeGoal && TestGoalDoor(i, at.x, at.y);
+    DrawPlaced(scene, o.code, at, o, i, doorOpen);
+    StepStageObject(i, at);
   }
 }

@@ -2,11 +2,12 @@
 // behaviours.
 #pragma once
 
-// Draws `code` with its top-left corner at (x, y) and, during play, runs the
-// object's per-frame behaviour. index is the StageObject entry during play
-// (the editor passes 0); noCamera 1 makes (x, y) a screen position outside play.
+// Draws `code` with its top-left corner at (x, y); drawing only. index is the
+// StageObject entry whose counters animate the picture during play (the
+// editor passes 0); noCamera 1 makes (x, y) a screen position outside play.
 void DrawStageCell(int scene, int code, int x, int y, int index, int noCamera);
-// Draws every live entry in table order; once per play frame.
+// Every live entry in table order, once per play frame: the goal door's test,
+// the picture, then the entry's counters and behaviour.
 void DrawStageObjects();
 
 // Scene::Play and Scene::SinglePlay, where the camera places everything.

@@ -6,6 +6,7 @@
 #include "app/input.h"
 #include "app/scene_table.h"
 #include "assets/assets.h"
+#include "assets/sheet_draw.h"
 #include "platform/platform.h"
 #include "play/stage_setup.h"
 #include "save/progress_file.h"
@@ -83,19 +84,19 @@ void DrawStages() {
     DrawImageRect(x, y + 13, 0, 30 * ContestTitleStrip(stage), 300, 30, titles, true, false);
     if (!selected) SetBlendMode(kBlendNone, 0);
     if (G.save.progress[stage.progressIndex] == kClearedAllCoins)
-      DrawImageRect(x - 19, y + 5, 289, 282, 53, 48, Pic("gsx/font1.png"), true, false);
+      DrawSheetRect(x - 19, y + 5, font12::kAllCoinsMark, Pic("gsx/font1.png"));
   }
 }
 
 void DrawBackButton(bool selected) {
   const int b = Look().backY;
   if (selected) {
-    DrawImageRect(512, b + 20, 467, 97, 173, 44, Pic("gsx/user.png"), true, false);
-    DrawImageRect(547, b, 56, 210, 139, 52, Pic("gsx/font1.png"), true, false);
+    DrawSheetRect(512, b + 20, user_pages::kBackPlate, Pic("gsx/user.png"));
+    DrawSheetRect(547, b, font12::kBackWord, Pic("gsx/font1.png"));
     return;
   }
   SetBlendMode(kBlendAlpha, 196);
-  DrawImageRect(547, b, 56, 210, 139, 52, Pic("gsx/font2.png"), true, false);
+  DrawSheetRect(547, b, font12::kBackWord, Pic("gsx/font2.png"));
   SetBlendMode(kBlendNone, 0);
 }
 
@@ -124,7 +125,7 @@ void Draw() {
   const int user = Pic("gsx/user.png");
   DrawImage(0, 0, Pic("gsx/ori_sele.png"), true);
   DrawImageRect(look.headingX, 10, 658, look.headingSy, 108, look.headingH, user, true, false);
-  DrawImageRect(380, 10, 658, 202, 108, 44, user, true, false);
+  DrawSheetRect(380, 10, user_pages::kContestWord, user);
   DrawImageRect(40, look.frameY, 40, look.frameSy, 719, look.frameH, user, true, false);
   DrawStages();
   const ContestStage* stage = StageUnderCursor();

@@ -97,7 +97,7 @@ void SetUpEnding() {
   InsertBestTime(character, t.hours, t.minutes, t.seconds);
   WriteProgress();
   DeleteImage(G.assets.EndingPicture);
-  const bool known = character >= 1 && character <= 4;
+  const bool known = character >= kFerlin && character <= kPlisket;
   G.assets.EndingPicture = known ? LoadImage(kEndingPictureOf[character]) : -1;
   // Plisket's ending keeps whatever music is playing.
   if (character >= kFerlin && character <= kDunva) PlayMusicFile("bgm/end.wav", kMusicLoop);

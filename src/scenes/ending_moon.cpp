@@ -5,6 +5,7 @@
 #include "app/scene_table.h"
 #include "assets/assets.h"
 #include "assets/music.h"
+#include "assets/sheet_draw.h"
 #include "platform/platform.h"
 #include "play/petals.h"
 #include "scenes/story_draw.h"
@@ -126,7 +127,7 @@ void CloseUpFigures(int heroineSx, int partnerSx) {
 void CloseUp(int heroineSx, int partnerSx) {
   DrawImage(0, -22, Pic("gsx/room.png"), true);
   CloseUpFigures(heroineSx, partnerSx);
-  DrawImageRect(450, 150, 0, 0, 435, 610, Pic("gsx/hostri1.png"), true, false);
+  DrawSheetRect(450, 150, hostri1::kPortrait, Pic("gsx/hostri1.png"));
   DrawImageRect(-130, 150, 0, 0, 600, 800, Pic("gsx/quenla1.png"), true, false);
   Letterbox();
 }

@@ -4,6 +4,7 @@
 #include "app/input.h"
 #include "app/scene_table.h"
 #include "assets/assets.h"
+#include "assets/sheet_draw.h"
 #include "platform/platform.h"
 #include "scenes/contest_menus.h"
 #include "stage/contest_stages.h"
@@ -34,19 +35,19 @@ void DrawPanels() {
     if (!selected) SetBlendMode(kBlendAlpha, 128);
     DrawImageRect(p.x, p.y, 6, 54, 202, 129, user, true, false);
     DrawImageRect(p.labelX, p.labelY, 658, p.labelSy, 108, p.labelH, user, true, false);
-    DrawImageRect(p.wordX, p.wordY, 658, 202, 108, 44, user, true, false);
+    DrawSheetRect(p.wordX, p.wordY, user_pages::kContestWord, user);
     if (!selected) SetBlendMode(kBlendNone, 0);
   }
 }
 
 void DrawBackButton() {
   if (G.scenes.groupRow == kBackRow) {
-    DrawImageRect(333, 500, 467, 97, 173, 44, Pic("gsx/user.png"), true, false);
-    DrawImageRect(368, 480, 56, 210, 139, 52, Pic("gsx/font1.png"), true, false);
+    DrawSheetRect(333, 500, user_pages::kBackPlate, Pic("gsx/user.png"));
+    DrawSheetRect(368, 480, font12::kBackWord, Pic("gsx/font1.png"));
     return;
   }
   SetBlendMode(kBlendAlpha, 168);
-  DrawImageRect(368, 480, 56, 210, 139, 52, Pic("gsx/font2.png"), true, false);
+  DrawSheetRect(368, 480, font12::kBackWord, Pic("gsx/font2.png"));
   SetBlendMode(kBlendNone, 0);
 }
 

@@ -4,6 +4,7 @@
 #include "app/input.h"
 #include "app/scene_table.h"
 #include "assets/assets.h"
+#include "assets/sheet_draw.h"
 #include "platform/platform.h"
 #include "save/settings_file.h"
 #include "scenes/options_menus.h"
@@ -35,8 +36,7 @@ void Draw() {
     const bool selected = cursor == a - 1;
     for (int k = 1; k <= kPadButtons; ++k) {
       if (map[k - 1] != a) continue;
-      DrawImageRect(350, 52 * a + 28, 376 + 25 * k, 551, 25, 35,
-                    selected ? Pic("gsx/font1.png") : Pic("gsx/font2.png"), true, false);
+      DrawSheetRect(350, 52 * a + 28, font12::BigDigit(k), selected ? Pic("gsx/font1.png") : Pic("gsx/font2.png"));
       DrawImageRect(380, 52 * a + 20, selected ? 341 : 117, 384, 226, 53, labels, true, false);
     }
   }

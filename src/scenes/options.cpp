@@ -4,6 +4,7 @@
 #include "app/scene_table.h"
 #include "assets/assets.h"
 #include "assets/music.h"
+#include "assets/sheet_draw.h"
 #include "platform/platform.h"
 #include "save/settings_file.h"
 #include "scenes/options_menus.h"
@@ -34,7 +35,7 @@ void DrawLabel(const RowLabel& l, bool lit) {
 
 // A volume as digits: 100 as three, 0 as one, others as tens and a 0.
 void DrawVolume(int v, int y, int dx, int pic) {
-  auto digit = [&](int d, int x) { DrawImageRect(x + dx, y, 376 + 25 * d, 551, 25, 35, pic, true, false); };
+  auto digit = [&](int d, int x) { DrawSheetRect(x + dx, y, font12::BigDigit(d), pic); };
   if (v == kVolumeMax) {
     digit(1, 260);
     digit(0, 285);

@@ -8,6 +8,7 @@
 #include "app/scene_table.h"
 #include "assets/assets.h"
 #include "assets/music.h"
+#include "assets/sheet_draw.h"
 #include "platform/platform.h"
 #include "scenes/story_scenes.h"
 
@@ -80,7 +81,7 @@ void DrawAdviser() {
   SceneState& s = G.scenes;
   const int pic = Pic("gsx/hostri1.png");
   DrawBox(0, 0, kScreenWidth, kScreenHeight, MakeColor(0, 0, 0), true);
-  DrawImageRect(350, 0, 0, 0, 435, 610, pic, true, false);
+  DrawSheetRect(350, 0, hostri1::kPortrait, pic);
   const int eyes = EyesRow(s.blinkCounter);
   if (eyes >= 0) DrawImageRect(428, 0, 520, eyes, 280, 280, pic, true, false);
   s.blinkCounter += 1;

@@ -6,6 +6,7 @@
 #include "app/scene_table.h"
 #include "assets/assets.h"
 #include "assets/music.h"
+#include "assets/sheet_draw.h"
 #include "platform/platform.h"
 #include "stage/stage_format.h"
 #include "play/effects.h"
@@ -140,7 +141,7 @@ void DrawEntries() {
   const int tens = choice / 10 % 10;
   const int units = choice % 10;
   auto digits = [&](int pic) {
-    DrawImageRect(245, 290, 376 + 25 * tens, 551, 25, 35, pic, true, false);
+    DrawSheetRect(245, 290, font12::BigDigit(tens), pic);
     DrawImageRect(265, 290, 376 + 25 * units + units / 2, 551, 25, 35, pic, true, false);
   };
   if (cursor == kStart) {
@@ -150,7 +151,7 @@ void DrawEntries() {
   }
   if (StageClearState(choice) == kClearedAllCoins) {
     SetBlendMode(kBlendAlpha, 168);
-    DrawImageRect(300, 285, 289, 282, 53, 48, Pic("gsx/font1.png"), true, false);
+    DrawSheetRect(300, 285, font12::kAllCoinsMark, Pic("gsx/font1.png"));
     SetBlendMode(kBlendNone, 0);
   }
 }

@@ -19,9 +19,10 @@ void Hint(Img& im, const char* s, int x, int y, int h = 20) { TextLeft(im, s, x 
 
 void DrawUi1(ArtOutput& out) {
   Img im(800, 610);
-  // Editor menu panel (0, 0, 190, 270): the entry texts land 23 pixels down.
-  DialogPanel(im, 2, 2, 186, 266);
-  TextIn(im, "メニュー", 2, 3, 186, 19, SmallText(13));
+  // Editor menu panel: the entry texts land 23 pixels down.
+  const SheetRect& menuPanel = ui1::kEditorMenuPanel;
+  DialogPanel(im, menuPanel.x + 2, menuPanel.y + 2, menuPanel.w - 4, menuPanel.h - 4);
+  TextIn(im, "メニュー", menuPanel.x + 2, menuPanel.y + 3, menuPanel.w - 4, 19, SmallText(13));
   FillRect(im, 14, 21, 160, 1, Rgb(232, 196, 110, 0.6f));
   // Hint strips of the grid page.
   Hint(im, "切替：見た目", 200, 0);
@@ -63,15 +64,17 @@ void DrawUi1(ArtOutput& out) {
   }
   // Slot menu panel (200, 348, 197, 253).
   DialogPanel(im, 202, 350, 193, 249);
-  // Dialog (404, 0, 256, 185) with its questions and answers.
-  DialogPanel(im, 406, 2, 252, 181);
+  // Dialog panel with its questions and answers.
+  const SheetRect& dialog = ui1::kDialogPanel;
+  DialogPanel(im, dialog.x + 2, dialog.y + 2, dialog.w - 4, dialog.h - 4);
   TextIn(im, "この名前で保存しますか？", 438, 201, 210, 33, PlainText(16));
   TextIn(im, "はい", 438, 234, 60, 32, PlainText(19));
   TextIn(im, "いいえ", 438, 268, 60, 32, PlainText(18));
   TextIn(im, "エディタを終了しますか？", 589, 365, 203, 38, PlainText(16));
   // Editor menu entries, 30 pixels apart.
   const char* menu[7] = {"ブロック", "敵・アイテム", "ステージ設定", "ステージタイプ", "テストプレイ", "保存する", "エディタ終了"};
-  for (int k = 0; k < 7; ++k) TextIn(im, menu[k], 405, 368 + 30 * k, 166, 30, PlainText(17));
+  const SheetRect& entries = ui1::kEditorMenuEntries;
+  for (int k = 0; k < 7; ++k) TextIn(im, menu[k], entries.x, entries.y + 30 * k, entries.w, 30, PlainText(17));
   SaveUi(out, "gsx/ui1.png", im);
 }
 

@@ -66,7 +66,7 @@ void DrawFont12(ArtOutput& out) {
     for (int i = 0; i < 4; ++i) TextIn(im, kSlotEntries[i], 56, 54 + 52 * i, 139, 52, se);
     if (!hi) {
       for (int i = 0; i < 4; ++i) TextIn(im, kSlotEntries[i], 240, 54 + 52 * i, 139, 52, DimText(20));
-      ClearMark(im, 289, 282);
+      ClearMark(im, font12::kAllCoinsMark.x, font12::kAllCoinsMark.y);
     }
     // The stage type page's back button: lit in font1 (under the cursor), plain in font2.
     {

@@ -47,11 +47,13 @@ void Comet(Img& im, float hx, float hy, int frame) {  // magic shot head at (hx,
 
 void DrawEf(ArtOutput& out) {
   Img im(800, 600);
-  // Barrier bubble (7, 8, 66, 66).
-  Glow(im, 40, 41, 33, Rgb(120, 220, 255, 0.35f));
-  Ring(im, 40, 41, 30, 3, Rgb(170, 240, 255, 0.85f));
-  Ring(im, 40, 41, 26, 1.5f, Rgb(255, 255, 255, 0.35f));
-  Ellipse(im, 30, 28, 8, 5, Rgb(255, 255, 255, 0.7f));
+  // Barrier bubble, round the centre of its rectangle.
+  const SheetRect& bubble = ef::kBarrier;
+  const int bx = bubble.x + bubble.w / 2, by = bubble.y + bubble.h / 2;
+  Glow(im, bx, by, 33, Rgb(120, 220, 255, 0.35f));
+  Ring(im, bx, by, 30, 3, Rgb(170, 240, 255, 0.85f));
+  Ring(im, bx, by, 26, 1.5f, Rgb(255, 255, 255, 0.35f));
+  Ellipse(im, bx - 10, by - 13, 8, 5, Rgb(255, 255, 255, 0.7f));
   // Petals, each drawn round the centre of its rectangle.
   const float petalAngles[3] = {0.5f, -0.4f, 1.1f};
   const Col petalColours[3] = {Rgb(255, 170, 200), Rgb(255, 215, 230), Rgb(240, 225, 255)};
@@ -59,12 +61,14 @@ void DrawEf(ArtOutput& out) {
     const SheetRect& r = ef::kPetals[i];
     Petal(im, r.x + r.w / 2.f, r.y + r.h / 2.f, petalAngles[i], petalColours[i]);
   }
-  // Halo (112, 100, 103, 103).
-  Glow(im, 163.5f, 151.5f, 50, Rgb(255, 230, 140, 0.55f));
-  Ring(im, 163.5f, 151.5f, 38, 3, Rgb(255, 240, 180, 0.8f));
+  // Halo, round the centre of its rectangle.
+  const SheetRect& halo = ef::kHalo;
+  const float hx = halo.x + halo.w / 2.f, hy = halo.y + halo.h / 2.f;
+  Glow(im, hx, hy, 50, Rgb(255, 230, 140, 0.55f));
+  Ring(im, hx, hy, 38, 3, Rgb(255, 240, 180, 0.8f));
   for (int i = 0; i < 8; ++i) {
     float a = i * 0.785f;
-    Sparkle(im, 163.5f + 44 * std::cos(a), 151.5f + 44 * std::sin(a), 5, Rgb(255, 250, 210, 0.9f));
+    Sparkle(im, hx + 44 * std::cos(a), hy + 44 * std::sin(a), 5, Rgb(255, 250, 210, 0.9f));
   }
   // Maker logo (241, 20, 382, 70): drawn on white, centred in its rectangle.
   {
@@ -244,22 +248,24 @@ void DrawEtc1(ArtOutput& out) {
   // Legend words of the stage card map.
   TextLeft(im, "スタート", 25, 291, 24, SmallText(13));
   TextLeft(im, "ゴール", 25, 336, 24, SmallText(13));
-  // Time up (114, 304, 171, 52).
+  // Time up.
   {
+    const SheetRect& r = etc1::kTimeUp;
     TextStyle st = GoldText(30);
     st.top = Rgb(255, 240, 200);
     st.bottom = Rgb(255, 90, 40);
     st.glow = Rgb(255, 60, 30, 0.6f);
-    TextIn(im, "タイムアップ", 114, 304, 171, 52, st);
+    TextIn(im, "タイムアップ", r.x, r.y, r.w, r.h, st);
   }
-  // Game over (18, 374, 300, 55).
+  // Game over.
   {
+    const SheetRect& r = etc1::kGameOver;
     TextStyle st = GoldText(42);
     st.top = Rgb(255, 200, 220);
     st.bottom = Rgb(190, 30, 80);
     st.outline = Rgb(40, 0, 20);
     st.glow = Rgb(200, 40, 90, 0.6f);
-    TextIn(im, "ゲームオーバー", 18, 374, 300, 55, st);
+    TextIn(im, "ゲームオーバー", r.x, r.y, r.w, r.h, st);
   }
   // Result caption (347, 278, 321, 66) with a well for the run time at (150, 19).
   Panel(im, 349, 280, 317, 62, Rgb(40, 44, 110, 0.92f), Rgb(14, 14, 48, 0.92f), Rgb(232, 196, 110), 12);
@@ -296,46 +302,50 @@ void Dashed(Img& im, float x0, float y0, float x1, float y1, Col c) {
 void DrawCursor(ArtOutput& out) {
   Img im(800, 600);
   Col mk = Rgb(120, 255, 220, 0.9f);
-  // Conveyor arrows: carrying right (139, 369, 47, 26), left (139, 393, 47, 30).
+  // Conveyor arrows: carrying right, then left.
+  const SheetRect& right = cursor::kConveyorRight;
+  const SheetRect& left = cursor::kConveyorLeft;
   for (int i = 0; i < 2; ++i) {
-    float x = 146 + 16 * i, y = 382;
+    float x = right.x + 7 + 16 * i, y = right.y + 13;
     Polygon(im, {x, y - 7, x + 12, y, x, y + 7}, mk);
-    float x2 = 179 - 16 * i, y2 = 408;
+    float x2 = left.x + 40 - 16 * i, y2 = left.y + 15;
     Polygon(im, {x2, y2 - 7, x2 - 12, y2, x2, y2 + 7}, mk);
   }
-  // Vertical platform reach (18 / 41 / 64, 183, 24, 319): the platform sits 148 down.
+  // Vertical platform reach, one a look: the platform sits 148 down.
   const float legs[3] = {40, 120, 240};
   for (int k = 0; k < 3; ++k) {
-    float x = 18 + 23 * k + 13, mid = 183 + 158;
+    const SheetRect& r = cursor::kVerticalReach[k];
+    float x = r.x + 13, mid = r.y + 158;
     float top = mid - legs[k] / 2 - 10, bot = mid + legs[k] / 2 + 10;
     Dashed(im, x, top, x, bot, mk);
     Polygon(im, {x - 6, top + 6, x, top - 3, x + 6, top + 6}, mk);
     Polygon(im, {x - 6, bot - 6, x, bot + 3, x + 6, bot - 6}, mk);
   }
-  // Horizontal platform reach (132, 234 / 259 / 284, 320, 26): the platform is 139 in.
+  // Horizontal platform reach, one a look: the platform is 139 in.
   for (int k = 0; k < 3; ++k) {
-    float y = 234 + 25 * k + 12, mid = 132 + 159;
+    const SheetRect& reach = cursor::kHorizontalReach[k];
+    float y = reach.y + 12, mid = reach.x + 159;
     float l = mid - legs[k] / 2 - 20, r = mid + legs[k] / 2 + 20;
     Dashed(im, l, y, r, y, mk);
     Polygon(im, {l + 6, y - 6, l - 3, y, l + 6, y + 6}, mk);
     Polygon(im, {r - 6, y - 6, r + 3, y, r - 6, y + 6}, mk);
   }
-  // Trampoline height (232 / 283 / 345, 327, 49 / 49 / 60, 142): the trampoline is 130 down.
-  const float tx[3] = {232, 283, 345}, tw[3] = {49, 49, 60}, th[3] = {70, 100, 128};
+  // Trampoline height, one a look: the trampoline is 130 down.
+  const float th[3] = {70, 100, 128};
   for (int k = 0; k < 3; ++k) {
-    float x = tx[k] + 23, base = 327 + 128, top = base - th[k];
+    const SheetRect& r = cursor::kTrampolineHeight[k];
+    float x = r.x + 23, base = r.y + 128, top = base - th[k];
     Dashed(im, x, base, x, top + 6, mk);
     Polygon(im, {x - 8, top + 10, x, top, x + 8, top + 10}, mk);
-    (void)tw;
   }
-  // Circler paths: a circle (27, 34, 164, 153) and a figure of eight (201, 39, 246, 148).
+  // Circler paths: a circle and a figure of eight.
   {
-    float cx = 27 + 65, cy = 34 + 75, r = 62;
+    float cx = cursor::kCirclerLoop.x + 65, cy = cursor::kCirclerLoop.y + 75, r = 62;
     for (int i = 0; i < 48; i += 2) {
       float a = i / 48.f * 6.2832f, b = (i + 1) / 48.f * 6.2832f;
       Line(im, cx + r * std::cos(a), cy + r * std::sin(a), cx + r * std::cos(b), cy + r * std::sin(b), 2, mk);
     }
-    float ex = 201 + 120, ey = 39 + 75;
+    float ex = cursor::kCirclerEight.x + 120, ey = cursor::kCirclerEight.y + 75;
     for (int i = 0; i < 72; i += 2) {
       float a = i / 72.f * 6.2832f, b = (i + 1) / 72.f * 6.2832f;
       Line(im, ex + 110 * std::sin(a), ey + 60 * std::sin(2 * a), ex + 110 * std::sin(b), ey + 60 * std::sin(2 * b), 2, mk);

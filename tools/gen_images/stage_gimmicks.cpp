@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/sheet_rects.h"
 #include "generator.h"
 #include "scenery.h"
 #include "stage_items.h"
@@ -71,8 +72,9 @@ void PlayerLight(Canvas& c, float cx, float cy, float radius) {
 void DrawGlowSheet(ArtOutput& out) {
   Canvas c = SizedCanvas(kStageSheetSizes, "gsx/tr_all_01.png");
   // The glow of a lamp flame: a bright core and a soft halo.
-  Light(c, 579 + 30.5f, 44 + 30.0f, 29.5f, 1.6f);
-  c.RadialGlow(579 + 30.5f, 44 + 30.0f, 8, WithAlpha(Hex(0xffffff), 200), 1.0f);
+  const SheetRect& glow = lights::kLampGlow;
+  Light(c, glow.x + 30.5f, glow.y + 30.0f, 29.5f, 1.6f);
+  c.RadialGlow(glow.x + 30.5f, glow.y + 30.0f, 8, WithAlpha(Hex(0xffffff), 200), 1.0f);
   out.Save("gsx/tr_all_01.png", c);
 }
 
@@ -81,7 +83,7 @@ void DrawLightSheet(ArtOutput& out) {
   // The circle of light around the player (drawn 130 left of and 150 above
   // the player's corner) or a lamp (154 left of and 150 above the lamp):
   // centred between the two, where both sit near the middle.
-  PlayerLight(c, 367 + 155.0f, 13 + 167.0f, 150.0f);
+  PlayerLight(c, lights::kRoundLight.x + 155.0f, lights::kRoundLight.y + 167.0f, 150.0f);
   out.Save("gsx/tr_all_04.png", c);
 }
 

@@ -20,6 +20,7 @@
 #include "scenes/contest_menus.h"
 #include "scenes/title_menu.h"
 #include "stage/contest_stages.h"
+#include "stage/stage_format.h"
 #include "stage_text.h"
 #include "state_dump.h"
 
@@ -105,7 +106,7 @@ bool ParseOptions(int argc, char** argv, Options& o) {
     } else if (arg == "--lives") {
       if (!ParseLong(value, o.lives) || o.lives > 99) return false;
     } else if (arg == "--character") {
-      if (!ParseLong(value, o.character) || o.character > 4) return false;
+      if (!ParseLong(value, o.character) || o.character >= kCharacterCount) return false;
     } else if (arg == "--dump-at") {
       if (value == "all") {
         o.dumpAll = true;
@@ -178,7 +179,7 @@ int main(int argc, char** argv) {
   if (o.contest >= 0) PlayContestStage(static_cast<int>(o.contest));
   if (o.mainStage > 0) {
     // As the title's start entry for a stage other than 1: straight to the card.
-    BeginMainRun(static_cast<int>(o.mainStage), o.character < 0 ? 0 : static_cast<int>(o.character),
+    BeginMainRun(static_cast<int>(o.mainStage), o.character < 0 ? kHeroine : static_cast<int>(o.character),
                  o.lives < 0 ? 5 : static_cast<int>(o.lives));
     EnterScene(Scene::StageIntro);
   }

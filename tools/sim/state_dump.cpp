@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/game_state.h"
+#include "app/scene_table.h"
 #include "platform/headless/headless.h"
 
 namespace {
@@ -214,6 +215,7 @@ std::string DumpState(long frame, bool objects) {
   JsonObject o;
   o.Int("frame", frame);
   o.Int("scene", G.app.Scene);
+  o.Str("sceneName", SceneName(G.app.Scene));
   o.Int("sceneReady", G.app.SceneReady);
   o.Int("scenePhase", G.app.scenePhase);
   o.Int("menuCursor", G.app.MenuCursor);

@@ -46,7 +46,7 @@ std::string CheckObjects(const StageState& stage) {
     const StageObject& o = stage.StageObjects[i];
     if (!In(o.active, 0, 1)) return Broken("object active", o.active);
     if (!o.active) continue;
-    if (!In(o.code, 1, 100)) return Broken("object code", o.code);
+    if (!In(o.code, kObjectCodes.first, kObjectCodes.last)) return Broken("object code", o.code);
     if (!In(o.x, -kFar, kFar) || !In(o.y, -kFar, kFar)) return Broken("object position of entry", i);
   }
   for (int i = stage.StageObjectCount; i < kStageObjectCapacity; ++i)
@@ -62,7 +62,7 @@ std::string CheckPlay(const PlayState& play) {
   if (!In(play.CameraY, -600 - kViewStep, kViewStep)) return Broken("CameraY", play.CameraY);
   if (!In(play.sceneTimer, 0, 999)) return Broken("sceneTimer", play.sceneTimer);
   if (!In(play.SecondFrames, 0, 59)) return Broken("SecondFrames", play.SecondFrames);
-  if (!In(play.CurrentCharacter, 0, 4)) return Broken("CurrentCharacter", play.CurrentCharacter);
+  if (!In(play.CurrentCharacter, kHeroine, kPlisket)) return Broken("CurrentCharacter", play.CurrentCharacter);
   for (const PetalSlot& petal : play.petals) {
     if (!petal.active) continue;
     if (!In(petal.kind, 0, 2)) return Broken("petal kind", petal.kind);
@@ -76,7 +76,7 @@ std::string CheckPlay(const PlayState& play) {
 std::string CheckInvariants() {
   if (!In(G.app.Scene, 0, Scene::kCount - 1)) return Broken("Scene", G.app.Scene);
   if (std::string s = CheckObjects(G.stage); !s.empty()) return s;
-  if (!In(G.stage.StageType, 1, 4)) return Broken("StageType", G.stage.StageType);
+  if (!In(G.stage.StageType, kStageSingleScreen, kStageBothWays)) return Broken("StageType", G.stage.StageType);
   // The player and the view hold play coordinates once play has set up.
   if (G.app.Scene == Scene::SinglePlay && G.app.SceneReady == 1) {
     if (std::string s = CheckPlayer(G.play, G.stage); !s.empty()) return s;

@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
   long total = 0, episodes = 0, replays = 0;
   for (char c : characters) {
     const int character = c - '0';
-    if (character < 0 || character > 4) continue;
+    if (character < 0 || character >= kCharacterCount) continue;
     RandomPlayer player(seed * 977 + static_cast<uint64_t>(character));
     long done = 0;
     for (size_t s = 0; done < frames; s = (s + 1) % files.size()) {

@@ -9,7 +9,7 @@
 
 #include "app/input_script.h"
 
-const char* const kCharacterNames[5] = {"heroine", "ferlin", "hostri", "dunva", "plisket"};
+const char* const kCharacterNames[kCharacterCount] = {"heroine", "ferlin", "hostri", "dunva", "plisket"};
 
 std::string ReplayHeaderLine(const ReplayHeader& h) {
   char line[512];
@@ -43,7 +43,7 @@ bool ParseReplayHeader(const std::string& text, ReplayHeader& h, std::string& er
       else if (key == "coins") h.allCoins = value == "all", ++found;
       else if (key == "clear-frame") h.clearFrame = std::atol(value.c_str()), ++found;
     }
-    if (found == 7 && h.character >= 0 && h.character <= 4 && h.mainNumber >= 0 && h.mainNumber <= 50)
+    if (found == 7 && h.character >= 0 && h.character < kCharacterCount && h.mainNumber >= 0 && h.mainNumber <= 50)
       return true;
     error = "the tovanic-replay line lacks a field or has one out of range";
     return false;
@@ -96,5 +96,5 @@ std::string ReplayFileName(const std::string& stageFile, int character) {
   if (name.size() > 4 && name.substr(name.size() - 4) == ".txt") name.resize(name.size() - 4);
   for (char& c : name)
     if (c == '/' || c == '\\' || c == ' ') c = '-';
-  return name + "-" + kCharacterNames[character >= 0 && character <= 4 ? character : 0] + ".in";
+  return name + "-" + kCharacterNames[character >= 0 && character < kCharacterCount ? character : kHeroine] + ".in";
 }

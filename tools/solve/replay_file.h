@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "stage/stage_format.h"
+
 struct ReplayHeader {
   std::string stageFile;
   uint64_t stageHash = 0;
@@ -24,7 +26,7 @@ struct ReplayHeader {
   std::string note;  // written as a comment line after the header (how it was found)
 };
 
-extern const char* const kCharacterNames[5];  // heroine, ferlin, hostri, dunva, plisket
+extern const char* const kCharacterNames[kCharacterCount];  // heroine, ferlin, hostri, dunva, plisket
 
 std::string ReplayHeaderLine(const ReplayHeader& h);
 // Finds and reads the header line in a replay's text; false with a message.

@@ -128,7 +128,7 @@ bool LoadGuide(const Options& o, const std::string& path, ToolStage& stage, Guid
   }
   // A replay says how it was played; a script written by hand is single play.
   ReplayHeader h;
-  int guideMain = 0, guideCharacter = o.guideCharacter < 0 ? 0 : o.guideCharacter;
+  int guideMain = 0, guideCharacter = o.guideCharacter < 0 ? kHeroine : o.guideCharacter;
   if (ParseReplayHeader(text, h, error)) {
     guideMain = h.mainNumber;
     guideCharacter = h.character;

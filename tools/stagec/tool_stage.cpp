@@ -97,7 +97,7 @@ void BeginToolStage(const ToolStage& stage, int character) {
     PlayContestStage(stage.contestIndex);
   } else if (stage.mainNumber > 0) {
     // As the title's start entry for a stage other than 1: straight to the card.
-    BeginMainRun(stage.mainNumber, character < 0 ? 0 : character, kToolRunLives);
+    BeginMainRun(stage.mainNumber, character < 0 ? kHeroine : character, kToolRunLives);
     EnterScene(Scene::StageIntro);
   } else {
     StartStageBytesPlay(stage.bytes, character);

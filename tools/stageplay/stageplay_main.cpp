@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   int character = argc == 3 ? std::atoi(argv[2]) : -1;
-  if (character > 4) character = -1;
+  if (character >= kCharacterCount) character = -1;
   if (GameStartup() == -1) {
     std::fputs("tovanic-stageplay: the window could not be opened\n", stderr);
     return 1;
