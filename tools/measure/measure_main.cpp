@@ -8,6 +8,10 @@
 //                                       (3 s unless told)
 //   tovanic-measure pacing SECONDS [STAGE_FILE [DARKNESS]]
 //                                       frame intervals of the running game
+//   tovanic-measure title SECONDS [EFFECT_LEVEL]
+//                                       frame intervals of the title menu and
+//                                       the processor time per frame, at effect
+//                                       level 0 (all effects) unless told
 //   tovanic-measure layers COUNT SECONDS
 //                                       time to draw and show a frame of COUNT
 //                                       full-screen additive layers
@@ -22,6 +26,7 @@
 
 #include "app/game_state.h"
 #include "app/main_loop.h"
+#include "app/scene_table.h"
 #include "assets/assets.h"
 #include "platform/platform.h"
 #include "stage_start.h"
@@ -130,6 +135,34 @@ int Pacing(double seconds, const char* stage, int darkness) {
   return 0;
 }
 
+// The title menu from its first frame (the logo skipped); its first second
+// settles and is left out.
+int Title(double seconds, int effectLevel) {
+  if (GameStartup() == -1) return 1;
+  G.save.EffectLevel = effectLevel;
+  EnterScene(Scene::TitleMusic);
+  std::vector<double> intervals;
+  int64_t last = 0, until = 0;
+  double cpuFrom = 0;
+  for (int frames = 1; GameFrame(); ++frames) {
+    const int64_t now = NowUs();
+    if (frames == 60) {
+      cpuFrom = CpuMs();
+      until = now + static_cast<int64_t>(seconds * 1e6);
+    } else if (frames > 60) {
+      intervals.push_back((now - last) / 1000.0);
+      if (now >= until) break;
+    }
+    last = now;
+  }
+  PrintIntervals("title frame interval", intervals);
+  if (!intervals.empty())
+    std::printf("processor %.3f ms per frame over %zu frames, effect level %d\n",
+                (CpuMs() - cpuFrom) / intervals.size(), intervals.size(), effectLevel);
+  GameShutdown();
+  return 0;
+}
+
 int Layers(int count, double seconds) {
   if (GameStartup() == -1) return 1;
   const int pictures[4] = {Pic("gsx/title.png"), Pic("gsx/title2.png"), Pic("gsx/magic.png"),
@@ -166,7 +199,9 @@ int main(int argc, char** argv) {
   if (mode == "pacing" && argc >= 3)
     return Pacing(std::atof(argv[2]), argc > 3 ? argv[3] : nullptr, argc > 4 ? std::atoi(argv[4]) : 0);
   if (mode == "layers" && argc == 4) return Layers(std::atoi(argv[2]), std::atof(argv[3]));
+  if (mode == "title" && (argc == 3 || argc == 4))
+    return Title(std::atof(argv[2]), argc == 4 ? std::atoi(argv[3]) : 0);
   std::fputs("usage: tovanic-measure startup LAUNCH_NS [IDLE_SECONDS] | pacing SECONDS [STAGE [DARKNESS]] | "
-             "layers COUNT SECONDS\n", stderr);
+             "title SECONDS [EFFECT_LEVEL] | layers COUNT SECONDS\n", stderr);
   return 2;
 }
