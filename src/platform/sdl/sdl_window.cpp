@@ -6,6 +6,8 @@
 // ReadPad.
 #include <SDL.h>
 
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,6 +63,59 @@ void SetIconFromAssets(SDL_Window* window) {
   SDL_FreeSurface(surface);
 }
 
+// The name of the GL driver behind the renderer, or "" when it is no GL
+// renderer. Its context is current on this thread right after it is made.
+std::string GlDriverName(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return "";
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// A GL driver that rasterises on the processor (Mesa's llvmpipe, softpipe,
+// swrast) draws our frames far slower than SDL's own software renderer does
+// (the title menu: about 19 against 9 ms of processor a frame), so there the
+// window draws with the latter. It is swapped before any texture exists.
+// A renderer the player named in SDL_RENDER_DRIVER is kept. Returns the
+// name of the GL driver it gave up, or "".
+std::string UseSoftwareForSoftwareGl(Uint32 rflags) {
+  Window& w = W();
+  const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (chosen != nullptr && *chosen != '\0') return "";
+  const std::string driver = GlDriverName(w.renderer);
+  constexpr const char* kSoftwareGl[] = {"llvmpipe", "softpipe", "swrast"};
+  bool software = false;
+  for (const char* name : kSoftwareGl) software = software || driver.find(name) != std::string::npos;
+  if (!software) return "";
+  // Its frames then go to the window straight (shared memory on X11), not
+  // through a texture of that same GL driver: the title menu 9 against 13 ms
+  // of processor a frame. Read when the window's surface is first made, so
+  // set before the renderer; SDL_FRAMEBUFFER_ACCELERATION still overrides it.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_DestroyRenderer(w.renderer);
+  w.renderer = SDL_CreateRenderer(w.window, -1, rflags | SDL_RENDERER_SOFTWARE);
+  if (w.renderer == nullptr) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
+  if (w.renderer == nullptr) w.renderer = SDL_CreateRenderer(w.window, -1, rflags);
+  return driver;
+}
+
+// One line at start-up naming the renderer the window draws with.
+void LogRenderer(const std::string& softwareGl) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(W().renderer, &info) != 0) return;
+  if (!softwareGl.empty()) {
+    std::fprintf(stderr, "tovanic: drawing with SDL's %s renderer (the GL driver, %s, rasterises in software)\n",
+                 info.name, softwareGl.c_str());
+    return;
+  }
+  const std::string driver = GlDriverName(W().renderer);
+  std::fprintf(stderr, "tovanic: drawing with SDL's %s renderer%s%s\n", info.name,
+               driver.empty() ? "" : " on ", driver.c_str());
+}
+
 bool OpenWindow() {
   Window& w = W();
   SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
@@ -88,6 +143,9 @@ bool OpenWindow() {
   w.renderer = SDL_CreateRenderer(w.window, -1, rflags | SDL_RENDERER_ACCELERATED);
   if (w.renderer == nullptr) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
   if (w.renderer == nullptr) return false;
+  const std::string softwareGl = UseSoftwareForSoftwareGl(rflags);
+  if (w.renderer == nullptr) return false;
+  LogRenderer(softwareGl);
   w.canvas = std::make_unique<GpuCanvas>(w.renderer, GpuCanvas::Into::Window);
   if (!w.canvas->Ready()) return false;
   w.recorder.SetTarget(w.canvas.get());
