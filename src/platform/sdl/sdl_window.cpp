@@ -6,6 +6,8 @@
 // ReadPad.
 #include <SDL.h>
 
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,6 +63,75 @@ void SetIconFromAssets(SDL_Window* window) {
   SDL_FreeSurface(surface);
 }
 
+// The name of the GL driver whose context is current on this thread, or "".
+std::string CurrentGlDriver() {
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// The GL driver behind a renderer (its context is current right after it is
+// made), or "" when it is no GL renderer.
+std::string RendererGlDriver(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return "";
+  return CurrentGlDriver();
+}
+
+// A GL driver that rasterises on the processor (Mesa's llvmpipe, softpipe,
+// swrast) draws our frames far slower than SDL's own software renderer does
+// (the title menu: about 19 against 9 ms of processor a frame), so there the
+// window draws with the latter. The driver is asked through a bare context
+// made and dropped at once: some 20 ms, where a GL renderer made only to be
+// dropped would take 80-130 more compiling its shaders. Returns that
+// driver's name, or "" where the GL renderer is to be used, and always when
+// the player named a render driver in SDL_RENDER_DRIVER.
+std::string SoftwareGlDriver(SDL_Window* window) {
+  const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (chosen != nullptr && *chosen != '\0') return "";
+  if ((SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL) == 0) return "";
+  SDL_GLContext context = SDL_GL_CreateContext(window);
+  if (context == nullptr) return "";
+  const std::string driver = CurrentGlDriver();
+  SDL_GL_DeleteContext(context);
+  constexpr const char* kSoftwareGl[] = {"llvmpipe", "softpipe", "swrast"};
+  for (const char* name : kSoftwareGl)
+    if (driver.find(name) != std::string::npos) return driver;
+  return "";
+}
+
+SDL_Renderer* MakeRenderer(SDL_Window* window, Uint32 rflags, const std::string& softwareGl) {
+  SDL_Renderer* renderer = nullptr;
+  if (!softwareGl.empty()) {
+    // Its frames then go to the window straight (shared memory on X11), not
+    // through a texture of that same GL driver: the title menu 9 against
+    // 13 ms of processor a frame. Read when the window's surface is first
+    // made; SDL_FRAMEBUFFER_ACCELERATION still overrides it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer = SDL_CreateRenderer(window, -1, rflags | SDL_RENDERER_SOFTWARE);
+    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, rflags | SDL_RENDERER_ACCELERATED);
+  if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  return renderer;
+}
+
+// One line at start-up naming the renderer the window draws with.
+void LogRenderer(SDL_Renderer* renderer, const std::string& softwareGl) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return;
+  const std::string driver = RendererGlDriver(renderer);
+  if (driver.empty() && !softwareGl.empty()) {
+    std::fprintf(stderr, "tovanic: drawing with SDL's %s renderer (the GL driver, %s, rasterises in software)\n",
+                 info.name, softwareGl.c_str());
+  } else {
+    std::fprintf(stderr, "tovanic: drawing with SDL's %s renderer%s%s\n", info.name,
+                 driver.empty() ? "" : " on ", driver.c_str());
+  }
+}
+
 bool OpenWindow() {
   Window& w = W();
   SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
@@ -85,9 +156,10 @@ bool OpenWindow() {
   if (w.window == nullptr) return false;
   SDL_SetWindowMinimumSize(w.window, kScreenWidth / 2, kScreenHeight / 2);
   const Uint32 rflags = SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  w.renderer = SDL_CreateRenderer(w.window, -1, rflags | SDL_RENDERER_ACCELERATED);
-  if (w.renderer == nullptr) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
+  const std::string softwareGl = SoftwareGlDriver(w.window);
+  w.renderer = MakeRenderer(w.window, rflags, softwareGl);
   if (w.renderer == nullptr) return false;
+  LogRenderer(w.renderer, softwareGl);
   w.canvas = std::make_unique<GpuCanvas>(w.renderer, GpuCanvas::Into::Window);
   if (!w.canvas->Ready()) return false;
   w.recorder.SetTarget(w.canvas.get());
