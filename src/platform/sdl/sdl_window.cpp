@@ -22,6 +22,7 @@
 #include "platform/renderer.h"
 #include "platform/sdl/gpu_canvas.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/software_gl.h"
 #include "platform/sdl/window_scale.h"
 
 namespace {
@@ -80,10 +81,10 @@ std::string RendererGlDriver(SDL_Renderer* renderer) {
   return CurrentGlDriver();
 }
 
-// A GL driver that rasterises on the processor (Mesa's llvmpipe, softpipe,
-// swrast) draws our frames far slower than SDL's own software renderer does
-// (the title menu: about 19 against 9 ms of processor a frame), so there the
-// window draws with the latter. The driver is asked through a bare context
+// A GL driver that rasterises on the processor (software_gl.h) draws our
+// frames far slower than SDL's own software renderer does (the title menu:
+// about 19 against 9 ms of processor a frame), so there the window draws
+// with the latter. The driver is asked through a bare context
 // made and dropped at once: some 20 ms, where a GL renderer made only to be
 // dropped would take 80-130 more compiling its shaders. Returns that
 // driver's name, or "" where the GL renderer is to be used, and always when
@@ -96,10 +97,7 @@ std::string SoftwareGlDriver(SDL_Window* window) {
   if (context == nullptr) return "";
   const std::string driver = CurrentGlDriver();
   SDL_GL_DeleteContext(context);
-  constexpr const char* kSoftwareGl[] = {"llvmpipe", "softpipe", "swrast"};
-  for (const char* name : kSoftwareGl)
-    if (driver.find(name) != std::string::npos) return driver;
-  return "";
+  return IsSoftwareGlDriver(driver) ? driver : "";
 }
 
 SDL_Renderer* MakeRenderer(SDL_Window* window, Uint32 rflags, const std::string& softwareGl) {
