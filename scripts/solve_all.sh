@@ -27,7 +27,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 ninja -C "$build" -j2 tovanic-solve >/dev/null
-solve=$PWD/$build/tovanic-solve
+solve=$(cd "$build" && pwd)/tovanic-solve
 replays=content/stages/replays
 logs=$build/solve-logs
 mkdir -p "$replays" "$logs"
