@@ -22,6 +22,19 @@ bool AtGoal() {
 
 }  // namespace
 
+int CoinsLeft() {
+  int n = 0;
+  const StageState& s = G.stage;
+  for (int i = 0; i < s.StageObjectCount; ++i) n += s.StageObjects[i].active && s.StageObjects[i].code == kCodeCoin;
+  return n;
+}
+
+void RestoreKeepingAssets(const GameState& saved) {
+  const AssetState live = G.assets;
+  G = saved;
+  G.assets = live;
+}
+
 GuidePoint GuidePointNow() {
   const PlayerRecord& p = G.play.PlayerState;
   return {p.x + G.play.CameraX, p.y - G.play.CameraY, p.keysTaken + p.coinsTaken};
@@ -62,10 +75,7 @@ int FollowToGoal(const Guide& guide, bool allCoins, int& agreed) {
     together = together && std::abs(now.x - g.x) <= kSlack && std::abs(now.y - g.y) <= kSlack && now.taken >= g.taken;
     if (together) agreed = static_cast<int>(frame) + 1;
     if (AtGoal()) {
-      int coinsLeft = 0;
-      for (int i = 0; i < G.stage.StageObjectCount; ++i)
-        coinsLeft += G.stage.StageObjects[i].active && G.stage.StageObjects[i].code == kCodeCoin;
-      if (!allCoins || coinsLeft == 0) result = static_cast<int>(frame) + 1;
+      if (!allCoins || CoinsLeft() == 0) result = static_cast<int>(frame) + 1;
       break;
     }
   }

@@ -18,6 +18,14 @@ struct Guide {
   bool reachedGoal = false;
 };
 
+struct GameState;
+
+// The coins of the stage in play still to be taken.
+int CoinsLeft();
+// Puts the game back to `saved`, keeping the pictures and sounds as they are
+// now (they are loaded once, not part of play).
+void RestoreKeepingAssets(const GameState& saved);
+
 // The player's place in the world and what it has taken, in the state now.
 GuidePoint GuidePointNow();
 

@@ -217,13 +217,6 @@ bool InPlay() {
   return scene == Scene::Play || scene == Scene::SinglePlay;
 }
 
-int ActiveCoins() {
-  int n = 0;
-  const StageState& s = G.stage;
-  for (int i = 0; i < s.StageObjectCount; ++i) n += s.StageObjects[i].active && s.StageObjects[i].code == kCodeCoin;
-  return n;
-}
-
 class Search {
  public:
   explicit Search(const SearchOptions& o) : options_(o), store_(G) {
@@ -251,7 +244,7 @@ class Search {
       timeMatters_ |= kMovingPlatform.Has(code) || kBlinkingBlock.Has(code);
     }
     for (const EnemySlot& e : G.play.enemies) timeMatters_ |= e.state != 0;
-    coinTotal_ = ActiveCoins();
+    coinTotal_ = CoinsLeft();
   }
 
   SearchResult Run() {
@@ -304,7 +297,7 @@ class Search {
           }
           if (phase == PlayerPhase::GoalReached || phase == PlayerPhase::Cleared) {
             ++used;
-            if (options_.allCoins && ActiveCoins() > 0) dead = true;
+            if (options_.allCoins && CoinsLeft() > 0) dead = true;
             else cleared = true;
             break;
           }
@@ -573,7 +566,7 @@ class Search {
     out << "  closest state: after " << nodes_[best_].frames << " frames (" << nodes_[best_].frames / 60
         << " s) at cell column " << column << ", row " << row << " (world x " << p.x + G.play.CameraX
         << ", y " << p.y - G.play.CameraY << (p.airborne || p.jumping ? ", in the air" : "") << "); keys " << p.keysTaken << "/"
-        << int(G.stage.KeyTotal) << ", coins " << coinTotal_ - ActiveCoins() << "/" << coinTotal_ << "\n";
+        << int(G.stage.KeyTotal) << ", coins " << coinTotal_ - CoinsLeft() << "/" << coinTotal_ << "\n";
     const auto& targets = map_.targets();
     for (size_t t = 0; t < targets.size(); ++t) {
       const ReachTarget& target = targets[t];

@@ -146,9 +146,7 @@ bool LoadGuide(const Options& o, const std::string& path, ToolStage& stage, Guid
   }
   BeginToolStage(stage, guideCharacter);
   RecordGuide(keys, guide);
-  const AssetState live = G.assets;
-  G = *afterStartup;
-  G.assets = live;
+  RestoreKeepingAssets(*afterStartup);
   if (!SetToolStageFile(stage, path, mainNumber, error)) {
     std::fprintf(stderr, "tovanic-solve: %s\n", error.c_str());
     return false;
@@ -164,9 +162,7 @@ bool LoadGuide(const Options& o, const std::string& path, ToolStage& stage, Guid
 int FollowGuideKeys(const Guide& guide, bool allCoins, int& agreed) {
   const auto start = std::make_unique<GameState>(G);
   const int frames = FollowToGoal(guide, allCoins, agreed);
-  const AssetState live = G.assets;
-  G = *start;
-  G.assets = live;
+  RestoreKeepingAssets(*start);
   return frames;
 }
 
@@ -308,9 +304,7 @@ std::string CheckReplay(const std::string& path, const Options& o, long& frames,
     if (goalAt == 0 && inPlay && (phase == PlayerPhase::GoalReached || phase == PlayerPhase::Cleared)) {
       goalAt = frame;
       playFrames = goalAt - playStart + 1;
-      int coinsLeft = 0;
-      for (int i = 0; i < G.stage.StageObjectCount; ++i)
-        coinsLeft += G.stage.StageObjects[i].active && G.stage.StageObjects[i].code == kCodeCoin;
+      const int coinsLeft = CoinsLeft();
       if (h.allCoins && coinsLeft > 0) verdict = std::to_string(coinsLeft) + " coins left at the goal";
       if (G.play.sceneTimer <= 0) verdict = "the time ran out";
     }
