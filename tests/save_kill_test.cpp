@@ -39,11 +39,15 @@ struct Watched {
 constexpr Watched kWatched[] = {
     {"settings", "setting.dat"}, {"progress", "data.dat"}, {"stage", "stage/07.stg"}};
 
-// data.dat as the first start-up creates it: 150 zeros but the marker.
-Bytes FirstProgress() {
-  Bytes b(150, 0);
-  b[69] = 1;
-  return b;
+// data.dat as the first start-up leaves it: a missing file is first created
+// with 150 zeros, then written again once the start-up upkeep has set the
+// marker. A kill between the two leaves the zeros, which the next start-up
+// treats as a first start again.
+std::vector<std::optional<Bytes>> FirstProgress() {
+  Bytes created(150, 0);
+  Bytes marked = created;
+  marked[69] = 1;
+  return {created, marked};
 }
 
 std::optional<Bytes> ReadIfThere(const TempDir& dir, const std::string& rel) {
@@ -178,9 +182,12 @@ TEST(SaveKill, EveryFileIsOldOrNewWholeAfterAnyKill) {
       std::vector<std::optional<Bytes>> allowed = {onDisk[w.kind]};
       if (auto it = r.done.find(w.kind); it != r.done.end()) allowed = {it->second};
       if (auto it = r.inFlight.find(w.kind); it != r.inFlight.end()) allowed.push_back(it->second);
-      // Start-up writes data.dat itself: created on the first start, and
-      // rewritten with the same bytes on every later one.
-      if (std::string(w.kind) == "progress" && !onDisk[w.kind]) allowed.push_back(FirstProgress());
+      // Start-up writes data.dat itself: created on the first start (and
+      // again on the start after a kill left its zeros), and rewritten with
+      // the same bytes on every later one.
+      const std::vector<std::optional<Bytes>> first = FirstProgress();
+      if (std::string(w.kind) == "progress" && (!onDisk[w.kind] || onDisk[w.kind] == first[0]))
+        allowed.insert(allowed.end(), first.begin(), first.end());
       bool ok = false;
       for (const auto& a : allowed) ok |= a == now;
       ASSERT_TRUE(ok) << w.file << " is neither its old nor its new content after kill " << round
