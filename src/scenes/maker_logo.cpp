@@ -3,6 +3,7 @@
 #include "app/input.h"
 #include "app/scene_table.h"
 #include "assets/assets.h"
+#include "platform/draw_scope.h"
 #include "platform/platform.h"
 #include "scenes/title_menu.h"
 
@@ -32,9 +33,10 @@ void MakerLogoScene(int) {
   if (app.scenePhase == kPrefetchClock) PrefetchTitlePictures();
   if (app.MenuCursor < kFadeEnd) app.MenuCursor += 2;
   const int level = app.MenuCursor < kFadeInEnd ? app.MenuCursor : kFadeEnd - app.MenuCursor;
-  SetBlendMode(kBlendAlpha, level);
-  DrawImageRect(209, 250, 241, 20, 382, 70, Pic(kMakerLogoSheet), true, false);
-  SetBlendMode(kBlendNone, 0);
+  {
+    BlendScope fade(kBlendAlpha, level);
+    DrawImageRect(209, 250, 241, 20, 382, 70, Pic(kMakerLogoSheet), true, false);
+  }
 
   const bool press = ActionHeld(kActionDecide);
   if (press && !G.input.KeyLatch) {

@@ -5,6 +5,7 @@
 #include "assets/assets.h"
 #include "assets/music.h"
 #include "assets/sheet_draw.h"
+#include "platform/draw_scope.h"
 #include "platform/platform.h"
 #include "save/settings_file.h"
 #include "scenes/options_menus.h"
@@ -108,20 +109,21 @@ void DrawLitValue(int row) {
 void DrawHighlight(const RowLabel& l) {
   const int all = Pic("gsx/all_01.png");
   const int row = l.row;
-  SetBlendMode(kBlendAdd, 128);
-  DrawLabel(l, true);
-  if (row == kMusic || row == kSound) {
-    const int dy = row == kMusic ? 0 : 52;
-    DrawImageRect(227, 91 + dy, 336, 320, 57, 53, all, true, false);
-    DrawImageRect(363, 88 + dy, 336, 371, 57, 53, all, true, false);
-  } else if (row == kWindowMode) {
-    DrawImageRect(270, 206, 336, 491, 318, 53, all, true, false);
-  } else if (row == kEffects) {
-    for (int i = 0; i < kEffectLevels; ++i)
-      DrawImageRect(307 + 70 * i, 311, 336 + 60 * i, 438, 70, 53, all, true, false);
+  {
+    BlendScope add(kBlendAdd, 128);
+    DrawLabel(l, true);
+    if (row == kMusic || row == kSound) {
+      const int dy = row == kMusic ? 0 : 52;
+      DrawImageRect(227, 91 + dy, 336, 320, 57, 53, all, true, false);
+      DrawImageRect(363, 88 + dy, 336, 371, 57, 53, all, true, false);
+    } else if (row == kWindowMode) {
+      DrawImageRect(270, 206, 336, 491, 318, 53, all, true, false);
+    } else if (row == kEffects) {
+      for (int i = 0; i < kEffectLevels; ++i)
+        DrawImageRect(307 + 70 * i, 311, 336 + 60 * i, 438, 70, 53, all, true, false);
+    }
+    DrawLitValue(row);
   }
-  DrawLitValue(row);
-  SetBlendMode(kBlendNone, 255);
   if (row == kWindowMode) DrawImageRect(490, 210, 344, 540, 250, 36, all, true, false);
   if (row == kEffects)
     DrawImageRect(312, 350, 344, 574 + 32 * G.save.EffectLevel, 360, 32, all, true, false);
@@ -131,10 +133,9 @@ void DrawGlow(const RowLabel& l) {
   int& glow = G.scenes.OptionsGlow;
   const int k = glow < 20 ? glow : 40 - glow;
   for (int i = 0; i < k; ++i) {
-    SetBlendMode(kBlendAdd, 32);
+    BlendScope add(kBlendAdd, 32);
     DrawLabel(l, true);
     DrawLitValue(l.row);
-    SetBlendMode(kBlendNone, 0);
   }
   glow += 1;
   if (glow >= 40) glow = 0;
