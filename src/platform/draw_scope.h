@@ -21,3 +21,20 @@ class BrightScope {
   BrightScope(const BrightScope&) = delete;
   BrightScope& operator=(const BrightScope&) = delete;
 };
+
+// A tint for one block that is put only when `on`. Without it the block keeps
+// the tint it was drawn with (a frozen enemy's red flash goes on showing).
+class TintScope {
+ public:
+  TintScope(bool on, int r, int g, int b) : on_(on) {
+    if (on_) SetDrawBright(r, g, b);
+  }
+  ~TintScope() {
+    if (on_) SetDrawBright(255, 255, 255);
+  }
+  TintScope(const TintScope&) = delete;
+  TintScope& operator=(const TintScope&) = delete;
+
+ private:
+  bool on_;
+};

@@ -15,7 +15,6 @@ void DrawDarkness() {
     BlendScope shade(veil == 255 ? kBlendNone : kBlendAlpha, veil);
     DrawBox(0, 0, kScreenWidth, kScreenHeight, MakeColor(0, 0, 0), true);
   }
-  SetDrawBright(255, 255, 255);
   BlendScope light(kBlendAdd, 128);
   const PlayerRecord& p = G.play.PlayerState;
   DrawSheetRect(p.x - 130, p.y - 150, lights::kRoundLight, Pic("gsx/tr_all_04.png"));

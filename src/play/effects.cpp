@@ -2,6 +2,7 @@
 
 #include "app/game_state.h"
 #include "assets/assets.h"
+#include "platform/draw_scope.h"
 #include "platform/platform.h"
 #include "stage/stage_format.h"
 
@@ -30,7 +31,6 @@ int PieceSheetOf(int code) {
   return -1;
 }
 
-void ResetBlend() { SetBlendMode(kBlendNone, 0); }
 int TurnBy5(int angle) { return angle + 5 >= 360 ? angle + 5 - 360 : angle + 5; }
 
 int ScreenX(int wx) { return wx - G.play.CameraX; }
@@ -38,10 +38,9 @@ int ScreenY(int wy) { return wy + G.play.CameraY; }
 
 // Kinds 0, 1 and 7: pieces thrown up (by `lift`) and sideways that fall every
 // second frame while they fade.
-void UpdatePieces(EffectSlot& e) {
-  const int n = kParticlesOf[e.kind];
-  for (int i = 0; i < n; ++i) {
-    SetBlendMode(kBlendAlpha, e.level[i]);
+void DrawPieces(const EffectSlot& e) {
+  for (int i = 0; i < kParticlesOf[e.kind]; ++i) {
+    BlendScope fade(kBlendAlpha, e.level[i]);
     if (e.kind == 7) {
       constexpr int kHalves[2] = {612, 629};
       DrawImageRect(ScreenX(e.px[i]), ScreenY(e.py[i]), kHalves[i], 119, 19, 20,
@@ -50,11 +49,11 @@ void UpdatePieces(EffectSlot& e) {
       DrawImageRect(ScreenX(e.px[i]), ScreenY(e.py[i]), 0, 0, 10, 10, PieceSheetOf(e.code), true,
                     false);
     }
-    ResetBlend();
   }
-  if (G.play.Paused) return;
+}
+void StepPieces(EffectSlot& e) {
   e.toggle ^= 1;
-  for (int i = 0; i < n; ++i) {
+  for (int i = 0; i < kParticlesOf[e.kind]; ++i) {
     if (e.toggle == 1) {
       e.t[i] += 1;
       e.py[i] += e.t[i] - e.lift[i];
@@ -64,18 +63,24 @@ void UpdatePieces(EffectSlot& e) {
   }
   if (e.level[0] <= 0) e.active = 0;
 }
+void UpdatePieces(EffectSlot& e) {
+  DrawPieces(e);
+  if (!G.play.Paused) StepPieces(e);
+}
 
 // Kinds 2..4: stars drifting right; they move even while play is paused.
-void UpdateStars(EffectSlot& e) {
-  constexpr ImageRef kStars[3] = {"gsx/star.png", "gsx/star2.png", "gsx/star3.png"};
-  constexpr int kDrift[3] = {2, 1, 3};
+constexpr ImageRef kStars[3] = {"gsx/star.png", "gsx/star2.png", "gsx/star3.png"};
+void DrawStars(const EffectSlot& e) {
   const int star = e.kind - 2;
   for (int i = 0; i < kParticlesOf[e.kind]; ++i) {
-    SetBlendMode(kBlendAlpha, e.level[i]);
+    BlendScope fade(kBlendAlpha, e.level[i]);
     DrawImageRotated(ScreenX(e.px[i]), ScreenY(e.py[i]), 1.0, DegreesToRadians(e.angle[0]),
                      Pic(kStars[star]), true, false);
-    ResetBlend();
   }
+}
+void StepStars(EffectSlot& e) {
+  constexpr int kDrift[3] = {2, 1, 3};
+  const int star = e.kind - 2;
   for (int i = 0; i < kParticlesOf[e.kind]; ++i) {
     e.px[i] += kDrift[star];
     e.angle[i] = TurnBy5(e.angle[i]);
@@ -83,27 +88,35 @@ void UpdateStars(EffectSlot& e) {
   }
   if (e.level[0] <= 0) e.active = 0;
 }
+void UpdateStars(EffectSlot& e) {
+  DrawStars(e);
+  StepStars(e);
+}
 
 // Kind 5: the puff of a defeated enemy.
-void UpdatePuff(EffectSlot& e) {
-  SetBlendMode(kBlendAlpha, e.level[0]);
+void DrawPuff(const EffectSlot& e) {
+  BlendScope fade(kBlendAlpha, e.level[0]);
   const int column = e.frame < 5 ? 240 : (e.frame < 10 ? 300 : (e.frame < 15 ? 360 : 420));
   DrawImageRect(ScreenX(e.px[0]), ScreenY(e.py[0]), column, 10, 50, 50, Pic("gsx/en.png"), true,
                 false);
-  ResetBlend();
-  if (G.play.Paused) return;
+}
+void StepPuff(EffectSlot& e) {
   e.frame += 1;
   if (e.frame > 20) e.level[0] -= 4;
   if (e.level[0] < 4) e.active = 0;
 }
+void UpdatePuff(EffectSlot& e) {
+  DrawPuff(e);
+  if (!G.play.Paused) StepPuff(e);
+}
 
 // Kind 6: a sparkle shed by the magic shot, in screen coordinates; it drifts
 // back along the shot's way and up or down by a draw made on its first move.
-void UpdateSparkle(EffectSlot& e) {
-  SetBlendMode(kBlendAdd, e.level[0]);
+void DrawSparkle(const EffectSlot& e) {
+  BlendScope add(kBlendAdd, e.level[0]);
   DrawImageRotated(e.px[0], e.py[0], 1.0, DegreesToRadians(e.angle[0]), Pic("gsx/star3.png"), true, false);
-  ResetBlend();
-  if (G.play.Paused) return;
+}
+void StepSparkle(EffectSlot& e) {
   if (e.frame == 0) e.lift[0] = RandInt(1) == 0 ? 1 : -1;  // kept as the upward step
   e.frame = 1;
   e.px[0] += e.param == 0 ? -1 : 1;
@@ -111,6 +124,10 @@ void UpdateSparkle(EffectSlot& e) {
   e.angle[0] = TurnBy5(e.angle[0]);
   e.level[0] -= 10;
   if (e.level[0] < 10) e.active = 0;
+}
+void UpdateSparkle(EffectSlot& e) {
+  DrawSparkle(e);
+  if (!G.play.Paused) StepSparkle(e);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/game_state.h"
 #include "assets/assets.h"
+#include "platform/draw_scope.h"
 #include "platform/platform.h"
 #include "play/enemy_kinds.h"
 
@@ -96,15 +97,14 @@ void UpdateEnemies() {
     EnemySlot& e = play.enemies[i];
     if (e.state == EnemyState::Free) continue;
     // Frozen enemies flash red; drips are not frozen by plisket and never flash.
-    if (flashing && p.freezeActive && !IsDrip(e.kind) && p.specialCooldown % 3 == 0)
-      SetDrawBright(255, 96, 96);
+    const TintScope flash(flashing && p.freezeActive && !IsDrip(e.kind) && p.specialCooldown % 3 == 0, 255,
+                          96, 96);
     if (const Behaviour run = BehaviourOf(e.kind)) {
       const int sx = e.x - play.CameraX, sy = e.y + play.CameraY;
       EnemyView v{i,          e,       sx, sy, p.x, p.y, p.x + 15, sx, sy - p.y,
                   running, running && !p.freezeActive};
       run(v);
     }
-    if (flashing) SetDrawBright(255, 255, 255);
   }
 }
 

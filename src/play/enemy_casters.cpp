@@ -45,33 +45,33 @@ bool WizardVisible(const EnemyView& v) {
 }
 
 // The dark wizard's body is tinted: reddish, yellowish while casting.
-void TintBody(const EnemySlot& e, bool casting) {
-  if (IsDark(e)) SetDrawBright(255, casting ? 255 : 128, 128);
-}
-void UntintBody(const EnemySlot& e) {
-  if (IsDark(e)) SetDrawBright(255, 255, 255);
-}
+class BodyTint : public TintScope {
+ public:
+  BodyTint(const EnemySlot& e, bool casting) : TintScope(IsDark(e), 255, casting ? 255 : 128, 128) {}
+};
 
 int ArmX(const EnemyView& v) { return v.e.facing == 1 ? v.sx - 22 : v.sx + 13; }
 
 void DrawWatching(const EnemyView& v) {
   const EnemySlot& e = v.e;
   const WatchPose& pose = WatchPoseOf(e.anim);
-  TintBody(e, false);
-  DrawEnemyPicture(e, pose.bodyX, kWizardRow, 30, 60, v.sx - 5, v.sy + pose.bodyDy);
-  UntintBody(e);
+  {
+    const BodyTint tint(e, false);
+    DrawEnemyPicture(e, pose.bodyX, kWizardRow, 30, 60, v.sx - 5, v.sy + pose.bodyDy);
+  }
   DrawEnemyPicture(e, kWizardArm, kWizardRow, 30, 60, ArmX(v), v.sy + pose.armDy);
 }
 
 void DrawCasting(const EnemyView& v) {
   const EnemySlot& e = v.e;
-  TintBody(e, true);
-  DrawEnemyPicture(e, 0, kWizardRow, 30, 60, v.sx - 5, v.sy - 10);
-  if (e.timer % 3 == 0) {
-    BlendScope flash(kBlendAdd, 128);  // the flash of the spell
+  {
+    const BodyTint tint(e, true);
     DrawEnemyPicture(e, 0, kWizardRow, 30, 60, v.sx - 5, v.sy - 10);
+    if (e.timer % 3 == 0) {
+      BlendScope flash(kBlendAdd, 128);  // the flash of the spell
+      DrawEnemyPicture(e, 0, kWizardRow, 30, 60, v.sx - 5, v.sy - 10);
+    }
   }
-  UntintBody(e);
   DrawEnemyPicture(e, e.timer < 76 ? kWizardArm : kWizardArmRaised, kWizardRow, 30, 60, ArmX(v),
                    v.sy - 10);
 }
@@ -149,9 +149,8 @@ void WizardDefeated(EnemyView& v) {
   if (IsDark(e) || WizardVisible(v)) {
     if (e.alpha > 3) {
       BlendScope fade(kBlendAlpha, e.alpha);
-      TintBody(e, false);
+      const BodyTint tint(e, false);
       DrawEnemyPicture(e, 210, 60, 30, 50, v.sx - 5, v.sy - 10);
-      UntintBody(e);
     }
     const int gx = e.step - G.play.CameraX, gy = e.aux + G.play.CameraY;
     BlendScope spirit(kBlendAlpha, e.probe);

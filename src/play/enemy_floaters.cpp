@@ -215,10 +215,9 @@ void DrawDrip(const EnemyView& v) {
   }
   if (srcX < 0) return;
   const bool tinted = e.kind == EnemyKind::DripRight;
-  if (tinted) SetDrawBright(168, 168, 255);
+  const TintScope tint(tinted, 168, 168, 255);
   DrawEnemyPicture(e, srcX, kDripRow, 20, 20, v.sx, v.sy);
   if (srcX == 80) DrawEnemyPicture(e, 100, kDripRow, 20, 20, v.sx, v.sy);  // the drop about to fall
-  if (tinted) SetDrawBright(255, 255, 255);
 }
 
 int DripFloor() { return G.stage.StageType >= kStageVertical ? 1240 : 640; }

@@ -65,9 +65,8 @@ bool PlayerMissed() { return G.play.PlayerState.phase == PlayerPhase::Miss; }
 // One picture of the knight; the great knight is drawn tinted.
 void DrawKnightPicture(const EnemySlot& e, const KnightKind& k, int srcX, int srcY, int w, int x,
                        int y) {
-  if (k.tinted) SetDrawBright(255, 198, 255);
+  const TintScope tint(k.tinted, 255, 198, 255);
   DrawEnemyPicture(e, srcX, srcY, w, 60, x, y);
-  if (k.tinted) SetDrawBright(255, 255, 255);
 }
 
 void Guard(EnemyView& v, const KnightKind& k) {

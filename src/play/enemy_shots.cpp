@@ -5,14 +5,13 @@
 
 #include "app/game_state.h"
 #include "assets/assets.h"
+#include "platform/draw_scope.h"
 #include "platform/platform.h"
 #include "play/effects.h"
 #include "play/shot_hits.h"
 #include "play/shot_kinds.h"
 
 namespace {
-
-void ResetBlend() { SetBlendMode(kBlendNone, 0); }
 
 int ScreenXOf(const ShotSlot& s) { return s.x - ViewX(); }
 int ScreenYOf(const ShotSlot& s) { return s.y + ViewY(); }
@@ -42,22 +41,16 @@ void UpdateFireball(ShotSlot& s) {
   MoveTrail(s);
   const int ef = Pic("gsx/ef.png");
   const bool left = s.dir == 1;
-  auto draw = [&](int wx, int wy, int sourceX) {
+  auto draw = [&](int blend, int level, int wx, int wy, int sourceX) {
+    BlendScope scope(blend, level);
     DrawImageRect(wx - ViewX() - (left ? 25 : 5), wy + ViewY() - 20, sourceX, 550, 50, 50, ef,
                   true, left);
-    ResetBlend();
   };
   constexpr int kTrailLevels[3] = {198, 128, 96};  // newest to oldest
-  for (int i = 2; i >= 0; --i) {
-    SetBlendMode(kBlendAlpha, kTrailLevels[i]);
-    draw(s.trailX[i], s.trailY[i], 288);
-  }
+  for (int i = 2; i >= 0; --i) draw(kBlendAlpha, kTrailLevels[i], s.trailX[i], s.trailY[i], 288);
   const int head = s.frame < 5 ? 288 : (s.frame < 10 ? 338 : 388);
-  draw(s.x, s.y, head);
-  for (int i = 0; i < 3; ++i) {
-    SetBlendMode(kBlendAdd, 48);
-    draw(s.x, s.y, head);
-  }
+  draw(kBlendNone, 255, s.x, s.y, head);
+  for (int i = 0; i < 3; ++i) draw(kBlendAdd, 48, s.x, s.y, head);
   if (!EnemyShotsRun()) return;
   s.frame = static_cast<int16_t>(s.frame + 1 == 15 ? 0 : s.frame + 1);
   s.x += left ? -s.param : s.param;
@@ -73,10 +66,9 @@ void UpdateHomingFire(ShotSlot& s) {
   const int fire = Pic("gsx/fire.png");
   for (const int angle : {s.spinA, s.spinB}) {
     for (int i = 0; i < 5; ++i) {
-      SetBlendMode(kBlendAdd, 64);
+      BlendScope add(kBlendAdd, 64);
       DrawImageRotated(ScreenXOf(s) + 10, ScreenYOf(s) + 10, 1.0, DegreesToRadians(angle), fire, true,
                        false);
-      ResetBlend();
     }
   }
   if (!EnemyShotsRun()) return;
@@ -117,9 +109,9 @@ void UpdateShockWave(ShotSlot& s) {
   const int sourceX = s.frame < 8 ? 0 : (s.frame < 16 ? 68 : 136);
   const int ef = Pic("gsx/ef.png");
   for (int i = 0; i < 5; ++i) {
-    if (i > 0) SetBlendMode(kBlendAdd, 64);
+    // One plain picture and four added over it.
+    BlendScope scope(i > 0 ? kBlendAdd : kBlendNone, 64);
     DrawImageRect(ScreenXOf(s), ScreenYOf(s), sourceX, 385, 70, 108, ef, true, s.dir == 1);
-    ResetBlend();
   }
   if (!EnemyShotsRun()) return;
   if (FirstUpdate(s)) PlaySe(kSoundSwing);

@@ -4,6 +4,7 @@
 // them along with the screen.
 #include "app/game_state.h"
 #include "assets/assets.h"
+#include "platform/draw_scope.h"
 #include "platform/platform.h"
 #include "play/effects.h"
 #include "play/shot_hits.h"
@@ -13,8 +14,6 @@
 namespace {
 
 const PlayerRecord& Player() { return G.play.PlayerState; }
-
-void ResetBlend() { SetBlendMode(kBlendNone, 0); }
 
 // A close attack's zone in front of the player: the first shot-breakable
 // block in it breaks (its sound not restarted while it still plays) and the
@@ -88,18 +87,14 @@ void UpdateMagicShot(ShotSlot& s) {
   MoveTrail(s);
   const int sourceY = s.anim < 3 ? 0 : (s.anim < 6 ? 80 : 160);
   const bool left = s.dir == 1;
-  auto draw = [&](int px, int py) {
+  auto draw = [&](int blend, int px, int py) {
+    BlendScope scope(blend, 128);
     DrawImageRect(left ? px - 50 : px - 120, py - 35, 620, sourceY, 180, 80, Pic("gsx/ef.png"),
                   true, left);
-    ResetBlend();
   };
-  SetBlendMode(kBlendAlpha, 128);
-  draw(s.trailX[1], s.trailY[1]);
+  draw(kBlendAlpha, s.trailX[1], s.trailY[1]);
   const int glows = s.anim % 3 == 0 ? 3 : 2;
-  for (int i = 0; i < glows; ++i) {
-    SetBlendMode(kBlendAdd, 128);
-    draw(s.x, s.y);
-  }
+  for (int i = 0; i < glows; ++i) draw(kBlendAdd, s.x, s.y);
   if (!ShotsRun()) return;
   ShotTurn turn{s};
   s.frame = static_cast<int16_t>(s.frame + 1 == 10 ? 0 : s.frame + 1);
@@ -147,10 +142,9 @@ void UpdateKnife(ShotSlot& s) {
 void UpdateAmulet(ShotSlot& s) {
   MoveTrail(s);
   for (int i = 0; i < 2; ++i) {
-    SetBlendMode(kBlendAdd, 128);
+    BlendScope add(kBlendAdd, 128);
     DrawImageRect(s.trailX[i], s.trailY[i], 614, 138, 22, 6, G.assets.PlayerSheet, true,
                   s.dir == 1);
-    ResetBlend();
   }
   FlyThrown(s, Thrown::Amulet);
 }
@@ -162,10 +156,9 @@ void UpdateFanStrike(ShotSlot& s) {
   constexpr int kBlades = 7;
   for (int k = 0; k < kBlades; ++k) {
     if (s.frame <= 2 * k) continue;
-    SetBlendMode(kBlendAdd, s.fanLevel[k]);
+    BlendScope add(kBlendAdd, s.fanLevel[k]);
     DrawImageRect(p.x + 20 + off, p.y - 15, 100 * k, 480, 100, 80, G.assets.PlayerSheet, true,
                   left);
-    ResetBlend();
   }
   if (!ShotsRun()) return;
   StrikeZoneHits(ZoneInFront({30, 105}, {-65, 10}, 50));

@@ -2,6 +2,7 @@
 // sparks and the seal blast. They keep world coordinates and fade out.
 #include "app/game_state.h"
 #include "assets/assets.h"
+#include "platform/draw_scope.h"
 #include "platform/platform.h"
 #include "stage/stage_format.h"
 #include "play/enemies.h"
@@ -10,8 +11,6 @@
 #include "play/shots.h"
 
 namespace {
-
-void ResetBlend() { SetBlendMode(kBlendNone, 0); }
 
 int ScreenXOf(const ShotSlot& s) { return s.x - ViewX(); }
 int ScreenYOf(const ShotSlot& s) { return s.y + ViewY(); }
@@ -43,10 +42,9 @@ void UpdateFlame(ShotSlot& s) {
     const int sourceX = s.frame < 10 ? 450 : (s.frame < 20 ? 480 : 510);
     const int character = G.play.CurrentCharacter;
     const int sourceY = character == kDunva || character == kPlisket ? 160 : 50;
-    SetBlendMode(kBlendAdd, 255 - s.anim);
+    BlendScope add(kBlendAdd, 255 - s.anim);
     DrawImageRect(ScreenXOf(s), ScreenYOf(s), sourceX, sourceY, 30, 50, G.assets.PlayerSheet,
                   true, false);
-    ResetBlend();
   }
   if (!ShotsRun()) return;
   s.vx += 1;
@@ -66,10 +64,9 @@ void UpdateCaption(ShotSlot& s) {
   constexpr Piece kLastKey[2] = {{13, 542, 94, 32}, {13, 542, 94, 32}};
   constexpr Piece kLastCoin[2] = {{11, 509, 91, 32}, {11, 509, 94, 32}};
   for (const Piece& piece : s.kind == kShotKeyCaption ? kLastKey : kLastCoin) {
-    SetBlendMode(kBlendAdd, s.level);
+    BlendScope add(kBlendAdd, s.level);
     DrawImageRect(ScreenXOf(s), ScreenYOf(s), piece.sx, piece.sy, piece.w, piece.h, ef, true,
                   false);
-    ResetBlend();
   }
   if (!ShotsRun()) return;
   s.frame += 1;
@@ -82,10 +79,9 @@ void UpdateExplosion(ShotSlot& s) {
   StartFade(s);
   if (s.frame < 32) {
     const int f = s.frame / 2;
-    SetBlendMode(kBlendAdd, s.level);
+    BlendScope add(kBlendAdd, s.level);
     DrawImageRect(ScreenXOf(s), ScreenYOf(s), f % 4 * 160, f / 4 * 160, 160, 160,
                   Pic("gsx/exp_01.png"), true, false);
-    ResetBlend();
   }
   if (ShotsRun()) AdvanceBlastFade(s);
 }
@@ -94,12 +90,12 @@ void UpdateBurstFlash(ShotSlot& s) {
   StartFade(s);
   constexpr int kColumns[5] = {0, 90, 180, 270, 360};  // frames 0..2, 3..5, 6..8, 9..11, later
   const int column = kColumns[s.frame < 12 ? s.frame / 3 : 4];
-  SetBlendMode(kBlendAdd, s.level);
-  if (s.param == 2) SetDrawBright(255, 64, 64);  // hostri's and dunva's red
-  DrawImageRect(ScreenXOf(s), ScreenYOf(s), column, 445, 90, 90, Pic("gsx/etc1.png"), true,
-                false);
-  SetDrawBright(255, 255, 255);
-  ResetBlend();
+  {
+    BlendScope add(kBlendAdd, s.level);
+    BrightScope tint(255, s.param == 2 ? 64 : 255, s.param == 2 ? 64 : 255);  // hostri's and dunva's red
+    DrawImageRect(ScreenXOf(s), ScreenYOf(s), column, 445, 90, 90, Pic("gsx/etc1.png"), true,
+                  false);
+  }
   if (!ShotsRun()) return;
   s.frame += 1;
   if (s.frame > 3) s.level -= 10;
@@ -110,12 +106,10 @@ void UpdateSpark(ShotSlot& s) {
   StartFade(s);
   if (s.frame < 2 * kBurstFrames) {
     const int f = s.frame / 2;
-    SetBlendMode(kBlendAdd, s.level);
-    if (G.play.CurrentCharacter == kPlisket) SetDrawBright(255, 255, 128);  // plisket's sparks
+    BlendScope add(kBlendAdd, s.level);
+    BrightScope tint(255, 255, G.play.CurrentCharacter == kPlisket ? 128 : 255);  // plisket's sparks
     DrawImageRect(ScreenXOf(s), ScreenYOf(s), kBurstColumns[f], f / 8 * kBurstSize, kBurstSize,
                   kBurstSize, Pic("gsx/exp.png"), true, false);
-    SetDrawBright(255, 255, 255);
-    ResetBlend();
   }
   if (ShotsRun()) AdvanceBlastFade(s);
 }
@@ -130,13 +124,15 @@ void UpdateSealBlast(ShotSlot& s) {
     const int effects = G.save.EffectLevel;
     const int passes = effects >= 0 && effects < 3 ? kPassesByEffectLevel[effects] : 0;
     const int exp = Pic("gsx/exp.png");
+    // The passes after the first scatter at random: decoration only, so
+    // they draw from the decoration generator and play goes the same at
+    // every effect level.
+    BlendScope add(kBlendAdd, s.level);
     for (int i = 0; i < passes; ++i) {
-      const int x = i == 0 ? sx : sx + RandInt(40) - 20;
-      const int y = i == 0 ? sy : sy + RandInt(40) - 20;
-      SetBlendMode(kBlendAdd, s.level);
+      const int x = i == 0 ? sx : sx + DecorRandInt(40) - 20;
+      const int y = i == 0 ? sy : sy + DecorRandInt(40) - 20;
       DrawImageRect(x, y, kBurstColumns[f], 2 * kBurstSize + f / 8 * kBurstSize, kBurstSize,
                     kBurstSize, exp, true, false);
-      ResetBlend();
     }
   }
   if (!ShotsRun()) return;

@@ -4,6 +4,7 @@
 #include "app/input.h"
 #include "app/scene_table.h"
 #include "assets/assets.h"
+#include "platform/draw_scope.h"
 #include "platform/platform.h"
 #include "scenes/title_menu.h"
 #include "stage/stage_format.h"
@@ -36,9 +37,8 @@ void Draw() {
   for (int c = 0; c < kColumns; ++c) {
     const Portrait& p = kPortraits[c];
     const bool lit = s.characterRow == 0 && s.characterColumn == c;
-    if (!lit) SetDrawBright(128, 128, 128);
+    const TintScope dim(!lit, 128, 128, 128);
     DrawImageRect(p.x, p.y, p.sx, p.sy, p.w, p.h, Pic("gsx/title3.png"), true, false);
-    SetDrawBright(255, 255, 255);
   }
   if (s.characterRow == 0 && s.characterColumn >= 0 && s.characterColumn < kColumns) {
     const Portrait& p = kPortraits[s.characterColumn];
