@@ -6,6 +6,13 @@ struct SheetRect {
   int x, y, w, h;
 };
 
+// A run of `count` equal pictures on one row, each `step` pixels right of the
+// one before: picture i is At(i).
+struct SheetStrip {
+  int x, y, w, h, count, step;
+  constexpr SheetRect At(int i) const { return {x + step * i, y, w, h}; }
+};
+
 // "gsx/ui1.png", the interface sheet.
 namespace ui1 {
 inline constexpr SheetRect kPausePanel{0, 275, 195, 185};
@@ -34,6 +41,8 @@ constexpr SheetRect PauseEntry(bool editor, int entry, bool lit) {
 // heroine's magic and broom.
 inline constexpr SheetRect kBarrier{7, 8, 66, 66};
 inline constexpr SheetRect kHalo{112, 100, 103, 103};
+// The three muzzle flashes of plisket's rapid fire.
+inline constexpr SheetStrip kMuzzle{297, 402, 50, 50, 3, 50};
 // The caption shown while a retry loads.
 inline constexpr SheetRect kRetryCaption{291, 335, 188, 46};
 // The three falling petals.

@@ -112,9 +112,10 @@ void DrawEf(ArtOutput& out) {
     Polygon(im, {x - 1, bot, x - 7, top + 45, x + 1, top + 14, x + 6, top + 42, x + 8, bot}, Rgb(230, 250, 255, 0.9f));
     Glow(im, x, bot - 10, 30, Rgb(140, 210, 255, 0.5f), true);
   }
-  // Muzzle flashes (297 / 347 / 397, 402), 50 x 50.
-  for (int f = 0; f < 3; ++f) {
-    float cx = 297 + 50 * f + 25, cy = 427;
+  // Muzzle flashes.
+  for (int f = 0; f < ef::kMuzzle.count; ++f) {
+    const SheetRect r = ef::kMuzzle.At(f);
+    float cx = r.x + r.w / 2, cy = r.y + r.h / 2;
     Glow(im, cx, cy, 14 + 5 * f, Rgb(255, 220, 120, 0.9f), true);
     Sparkle(im, cx, cy, 12 + 5 * f, Rgb(255, 250, 220));
   }

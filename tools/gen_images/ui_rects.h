@@ -12,6 +12,10 @@ struct ReadRect {
   int x, y, w, h;
 };
 constexpr ReadRect Read(const char* path, const SheetRect& r) { return {path, r.x, r.y, r.w, r.h}; }
+// A strip is read as the one rectangle round all its pictures.
+constexpr ReadRect Read(const char* path, const SheetStrip& s) {
+  return {path, s.x, s.y, s.step * (s.count - 1) + s.w, s.h};
+}
 
 inline constexpr ReadRect kReadRects[] = {
     Read("gsx/num.png", num::Digit(0, 0)), Read("gsx/num.png", num::Digit(9, 3)),
@@ -70,7 +74,7 @@ inline constexpr ReadRect kReadRects[] = {
     Read("gsx/ef.png", ef::kHalo),
     {"gsx/ef.png", 241, 20, 382, 70}, {"gsx/ef.png", 620, 0, 180, 240}, {"gsx/ef.png", 252, 141, 242, 56},
     {"gsx/ef.png", 252, 203, 104, 49}, {"gsx/ef.png", 255, 264, 145, 49}, Read("gsx/ef.png", ef::kRetryCaption),
-    {"gsx/ef.png", 0, 385, 206, 108}, {"gsx/ef.png", 297, 402, 150, 50}, {"gsx/ef.png", 288, 550, 150, 50},
+    {"gsx/ef.png", 0, 385, 206, 108}, Read("gsx/ef.png", ef::kMuzzle), {"gsx/ef.png", 288, 550, 150, 50},
     {"gsx/ef.png", 283, 506, 182, 29}, {"gsx/ef.png", 11, 509, 96, 65},
     Read("gsx/ef.png", ef::PauseEntry(true, 0, true)),
     Read("gsx/ef.png", ef::PauseEntry(false, 2, false)),
