@@ -42,8 +42,9 @@ struct Strip {
   int x, y, w, h, count, step;
   const char* what;
 };
+// The character sheets' strips all run to the right.
 constexpr Strip On(unsigned sheets, const SheetStrip& s, const char* what) {
-  return {sheets, s.x, s.y, s.w, s.h, s.count, s.step, what};
+  return {sheets, s.x, s.y, s.w, s.h, s.count, s.stepX, what};
 }
 constexpr Strip On(unsigned sheets, const SheetRect& r, const char* what) {
   return {sheets, r.x, r.y, r.w, r.h, 1, 0, what};

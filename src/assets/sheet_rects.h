@@ -6,11 +6,11 @@ struct SheetRect {
   int x, y, w, h;
 };
 
-// A run of `count` equal pictures on one row, each `step` pixels right of the
-// one before: picture i is At(i).
+// A run of `count` equal pictures, each stepX pixels right of and stepY
+// pixels below the one before: picture i is At(i).
 struct SheetStrip {
-  int x, y, w, h, count, step;
-  constexpr SheetRect At(int i) const { return {x + step * i, y, w, h}; }
+  int x, y, w, h, count, stepX, stepY = 0;
+  constexpr SheetRect At(int i) const { return {x + stepX * i, y + stepY * i, w, h}; }
 };
 
 // "gsx/ui1.png", the interface sheet.
@@ -127,6 +127,11 @@ namespace lights {
 inline constexpr SheetRect kLampGlow{579, 44, 61, 60};
 inline constexpr SheetRect kRoundLight{367, 13, 310, 317};
 }  // namespace lights
+
+// "gsx/1up.png": the extra-life icons of hostri, dunva and plisket.
+namespace life_icons {
+inline constexpr SheetStrip kIcons{0, 0, 20, 20, 3, 20};
+}  // namespace life_icons
 
 // "gsx/hostri1.png": hostri's portrait, beside the strip of her eyes.
 namespace hostri1 {

@@ -239,7 +239,10 @@ void DrawDoorsAndMarkers(ArtOutput& out) {
 
 void DrawLifeIcons(ArtOutput& out) {
   Canvas c = SizedCanvas(kStageSheetSizes, "gsx/1up.png");
-  for (int i = 0; i < 3; ++i) DrawLifeHeart(c, i * 20, 0, Hex(kCharacterColours[2 + i]));
+  for (int i = 0; i < life_icons::kIcons.count; ++i) {
+    const SheetRect r = life_icons::kIcons.At(i);
+    DrawLifeHeart(c, r.x, r.y, Hex(kCharacterColours[2 + i]));
+  }
   out.Save("gsx/1up.png", c);
 }
 

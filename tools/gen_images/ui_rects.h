@@ -14,7 +14,7 @@ struct ReadRect {
 constexpr ReadRect Read(const char* path, const SheetRect& r) { return {path, r.x, r.y, r.w, r.h}; }
 // A strip is read as the one rectangle round all its pictures.
 constexpr ReadRect Read(const char* path, const SheetStrip& s) {
-  return {path, s.x, s.y, s.step * (s.count - 1) + s.w, s.h};
+  return {path, s.x, s.y, s.stepX * (s.count - 1) + s.w, s.stepY * (s.count - 1) + s.h};
 }
 
 inline constexpr ReadRect kReadRects[] = {
