@@ -128,6 +128,24 @@ inline constexpr SheetRect kLampGlow{579, 44, 61, 60};
 inline constexpr SheetRect kRoundLight{367, 13, 310, 317};
 }  // namespace lights
 
+// "gsx/ch02.png": the goal door shut and open, the start marker of each
+// character, and the bonus key.
+namespace ch02 {
+inline constexpr SheetRect kClosedDoor{20, 0, 40, 60};
+inline constexpr SheetRect kOpenDoor{60, 0, 40, 60};
+inline constexpr SheetRect kStartMarkers[5] = {
+    {100, 0, 30, 50}, {130, 0, 30, 50}, {160, 0, 30, 50}, {190, 0, 30, 50}, {220, 0, 30, 56}};
+inline constexpr SheetRect kBonusKey{0, 40, 20, 20};
+}  // namespace ch02
+
+// "gsx/sou.png": the hanging and the standing lamp, and the four clouds.
+namespace sou {
+inline constexpr SheetRect kHangingLamp{0, 0, 20, 20};
+inline constexpr SheetRect kStandingLamp{0, 20, 20, 20};
+inline constexpr SheetRect kClouds[4] = {
+    {28, 89, 109, 40}, {13, 142, 167, 72}, {12, 222, 182, 33}, {6, 268, 286, 41}};
+}  // namespace sou
+
 // "gsx/1up.png": the extra-life icons of hostri, dunva and plisket.
 namespace life_icons {
 inline constexpr SheetStrip kIcons{0, 0, 20, 20, 3, 20};

@@ -27,6 +27,9 @@ inline constexpr SheetSize kSheetSizes[] = {
 
 inline constexpr int kCell = 20;
 
+// "20.png", "23.png", "26.png": one block each, the whole sheet.
+inline constexpr SheetRect kOneCell{0, 0, kCell, kCell};
+
 // "01.png": the three looks of the ground strip, one under the other; a half
 // strip is the left half of its look.
 inline constexpr SheetStrip kStrips{0, 0, 800, kCell, 3, 0, kCell};

@@ -155,11 +155,11 @@ struct Placed {
 };
 // Player start markers, "gsx/ch02.png".
 constexpr Placed kStartMarkers[] = {
-    {StartCodeOf(kHeroine), {100, 0, 30, 50}, 0, 0},
-    {StartCodeOf(kFerlin), {130, 0, 30, 50}, 0, 0},
-    {StartCodeOf(kHostri), {160, 0, 30, 50}, 0, 0},
-    {StartCodeOf(kDunva), {190, 0, 30, 50}, 0, 0},
-    {StartCodeOf(kPlisket), {220, 0, 30, 56}, -2, -6},
+    {StartCodeOf(kHeroine), ch02::kStartMarkers[kHeroine], 0, 0},
+    {StartCodeOf(kFerlin), ch02::kStartMarkers[kFerlin], 0, 0},
+    {StartCodeOf(kHostri), ch02::kStartMarkers[kHostri], 0, 0},
+    {StartCodeOf(kDunva), ch02::kStartMarkers[kDunva], 0, 0},
+    {StartCodeOf(kPlisket), ch02::kStartMarkers[kPlisket], -2, -6},
 };
 
 struct Tint {
@@ -326,10 +326,10 @@ void DrawObjectPicture(int code, int sx, int sy, const StageObject& o, int index
       return;
     }
     case kCodeGoal:
-      DrawImageRect(sx, sy, doorOpen ? 60 : 20, 0, 40, 60, Pic("gsx/ch02.png"), true, false);
+      DrawRect(sx, sy, doorOpen ? ch02::kOpenDoor : ch02::kClosedDoor, Pic("gsx/ch02.png"));
       return;
     case kCodeClosedDoor:
-      DrawImageRect(sx, sy, 20, 0, 40, 60, Pic("gsx/ch02.png"), true, false);
+      DrawRect(sx, sy, ch02::kClosedDoor, Pic("gsx/ch02.png"));
       return;
     default:
       return;  // no picture
@@ -359,15 +359,14 @@ void DrawEditorOnlyCode(int code, int sx, int sy) {
     return;
   }
   if (const LampLook* l = FindLampLook(code)) {
-    DrawImageRect(sx, sy, 0, l->srcY, 20, 20, Pic("gsx/sou.png"), true, false);
+    DrawRect(sx, sy, l->src, Pic("gsx/sou.png"));
     BrightScope tint(l->r, l->g, l->b);
     BlendScope glow(kBlendAdd, 168);
     DrawSheetRect(sx - 20, sy - 25, lights::kLampGlow, Pic("gsx/tr_all_01.png"));
     return;
   }
   if (const CloudLook* c = FindCloudLook(code)) {
-    DrawImageRect(sx + c->dx, sy + c->dy, c->srcX, c->srcY, c->w, c->h, Pic("gsx/sou.png"), true,
-                  c->mirrored);
+    DrawRect(sx + c->dx, sy + c->dy, c->src, Pic("gsx/sou.png"), c->mirrored);
   }
 }
 
