@@ -43,6 +43,13 @@ inline constexpr SheetRect kBarrier{7, 8, 66, 66};
 inline constexpr SheetRect kHalo{112, 100, 103, 103};
 // The three muzzle flashes of plisket's rapid fire.
 inline constexpr SheetStrip kMuzzle{297, 402, 50, 50, 3, 50};
+// The headings of the user stage, options and key configuration pages.
+inline constexpr SheetRect kUserStagesHeading{252, 141, 242, 56};
+inline constexpr SheetRect kOptionsHeading{252, 203, 104, 49};
+inline constexpr SheetRect kKeysHeading{255, 264, 145, 49};
+// The maker's logo and the title screen's credit line.
+inline constexpr SheetRect kMakerLogo{241, 20, 382, 70};
+inline constexpr SheetRect kCredit{283, 506, 182, 29};
 // The caption shown while a retry loads.
 inline constexpr SheetRect kRetryCaption{291, 335, 188, 46};
 // The three falling petals.
@@ -94,6 +101,30 @@ inline constexpr SheetRect kAllCoinsMark{289, 282, 53, 48};
 // Large digits 0..9, side by side.
 constexpr SheetRect BigDigit(int d) { return {376 + 25 * d, 551, 25, 35}; }
 }  // namespace font12
+
+// "gsx/all_01.png", the options page.
+namespace all01 {
+// The six row labels (music, sound, window mode, keys, effects, back), 53
+// pixels apart, plain at x 20 and lit at x 336. The character page uses the
+// back label too.
+constexpr SheetRect Label(int row, bool lit) { return {lit ? 336 : 20, 14 + 53 * row, 318, 53}; }
+// The volume's two arrows, lit.
+inline constexpr SheetRect kArrowLeft{336, 320, 57, 53};
+inline constexpr SheetRect kArrowRight{336, 371, 57, 53};
+// The window modes: both words dim, both lit, and each word alone; the
+// full-screen word lies kFullScreenDx right of the window word.
+inline constexpr int kFullScreenDx = 128;
+inline constexpr SheetRect kWindowModes{20, 491, 318, 53};
+inline constexpr SheetRect kWindowModesLit{336, 491, 318, 53};
+constexpr SheetRect WindowMode(bool full) { return {20 + (full ? kFullScreenDx : 0), 544, 115, 53}; }
+// The three effect levels: dim, chosen and lit.
+inline constexpr SheetStrip kEffectLevels{20, 597, 70, 53, 3, 60};
+inline constexpr SheetStrip kEffectLevelsChosen{20, 650, 70, 53, 3, 60};
+inline constexpr SheetStrip kEffectLevelsLit{336, 438, 70, 53, 3, 60};
+// The note beside the window mode, and the note on each effect level.
+inline constexpr SheetRect kWindowNote{344, 540, 250, 36};
+inline constexpr SheetStrip kEffectNotes{344, 574, 360, 32, 3, 0, 32};
+}  // namespace all01
 
 // "gsx/etc1.png", the captions of play.
 namespace etc1 {

@@ -127,7 +127,7 @@ void DrawHelpLine() {
 
 void DrawList() {
   DrawImage(0, 0, Pic("gsx/ori_sele.png"), true);
-  DrawImageRect(280, 10, 252, 141, 242, 56, Pic("gsx/ef.png"), true, false);
+  DrawSheetRect(280, 10, ef::kUserStagesHeading, Pic("gsx/ef.png"));
   DrawRowFrames();
   DrawRows();
   if (L().phase == 1) DrawSlotMenu();

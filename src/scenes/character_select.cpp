@@ -4,6 +4,7 @@
 #include "app/input.h"
 #include "app/scene_table.h"
 #include "assets/assets.h"
+#include "assets/sheet_draw.h"
 #include "platform/platform.h"
 #include "scenes/title_menu.h"
 #include "stage/stage_format.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr int kColumns = 4;  // ferlin, hostri, dunva, plisket
 constexpr int kBackRow = 1;
+constexpr int kBackLabel = 5;  // of the options page's labels
 constexpr int kRunLives = 9;
 constexpr int kCharacterRunEntry = 1;  // the title's entry this page was reached from
 
@@ -47,8 +49,8 @@ void Draw() {
     if (p.lineSy != 0) DrawImageRect(195, 390, 0, p.lineSy, 400, 50, names, true, false);
   }
   const int all = Pic("gsx/all_01.png");
-  DrawImageRect(360, 468, 20, 279, 318, 53, all, true, false);
-  if (s.characterRow == kBackRow) DrawImageRect(356, 468, 336, 279, 318, 53, all, true, false);
+  DrawSheetRect(360, 468, all01::Label(kBackLabel, false), all);
+  if (s.characterRow == kBackRow) DrawSheetRect(356, 468, all01::Label(kBackLabel, true), all);
 }
 
 void BackToTitle() {

@@ -3,6 +3,7 @@
 #include "app/input.h"
 #include "app/scene_table.h"
 #include "assets/assets.h"
+#include "assets/sheet_draw.h"
 #include "platform/platform.h"
 #include "scenes/title_menu.h"
 
@@ -33,7 +34,7 @@ void MakerLogoScene(int) {
   if (app.MenuCursor < kFadeEnd) app.MenuCursor += 2;
   const int level = app.MenuCursor < kFadeInEnd ? app.MenuCursor : kFadeEnd - app.MenuCursor;
   SetBlendMode(kBlendAlpha, level);
-  DrawImageRect(209, 250, 241, 20, 382, 70, Pic(kMakerLogoSheet), true, false);
+  DrawSheetRect(209, 250, ef::kMakerLogo, Pic(kMakerLogoSheet));
   SetBlendMode(kBlendNone, 0);
 
   const bool press = ActionHeld(kActionDecide);

@@ -147,43 +147,61 @@ void DrawAll01(ArtOutput& out) {
   Img im(720, 710);
   const char* labels[6] = {"BGM音量", "効果音量", "画面モード", "キー設定", "エフェクト", "もどる"};
   for (int r = 0; r < 6; ++r) {
-    int y = 14 + 53 * r;
+    const SheetRect plain = all01::Label(r, false), lit = all01::Label(r, true);
     if (r == 5) {  // the back button, also used by the character page
-      TextIn(im, labels[r], 20, y, 318, 53, PlainText(24));
-      TextIn(im, labels[r], 336, y + 2, 318, 40, GoldText(24));
+      TextIn(im, labels[r], plain.x, plain.y, plain.w, plain.h, PlainText(24));
+      TextIn(im, labels[r], lit.x, lit.y + 2, lit.w, 40, GoldText(24));
       continue;
     }
-    TextLeft(im, labels[r], 36, y, 53, PlainText(24));
-    TextLeft(im, labels[r], 352, y, 53, GoldText(24));
+    TextLeft(im, labels[r], plain.x + 16, plain.y, plain.h, PlainText(24));
+    TextLeft(im, labels[r], lit.x + 16, lit.y, lit.h, GoldText(24));
   }
   // Volume arrows, drawn beside the value (their tops stay clear of the back label).
   {
-    std::vector<float> l = {336 + 6.f, 320 + 33.f, 336 + 24.f, 320 + 20.f, 336 + 24.f, 320 + 46.f};
-    std::vector<float> r = {336 + 28.f, 371 + 31.f, 336 + 10.f, 371 + 18.f, 336 + 10.f, 371 + 44.f};
+    const SheetRect& a = all01::kArrowLeft;
+    const SheetRect& b = all01::kArrowRight;
+    std::vector<float> l = {a.x + 6.f, a.y + 33.f, a.x + 24.f, a.y + 20.f, a.x + 24.f, a.y + 46.f};
+    std::vector<float> r = {b.x + 28.f, b.y + 31.f, b.x + 10.f, b.y + 18.f, b.x + 10.f, b.y + 44.f};
     for (auto* p : {&l, &r}) {
       Glow(im, ((*p)[0] + (*p)[2]) / 2, ((*p)[1] + (*p)[3] + (*p)[5] - (*p)[3]) / 2, 16, Rgb(255, 200, 90, 0.6f));
       Polygon(im, *p, Rgb(255, 214, 90));
     }
   }
-  // Window mode: both words dim, then each word bright on its own.
-  TextIn(im, "ウィンドウ", 20, 491, 115, 53, DimText(19));
-  TextIn(im, "フルスクリーン", 148, 491, 115, 53, DimText(16));
-  TextIn(im, "ウィンドウ", 336, 491, 115, 53, GoldText(19));
-  TextIn(im, "フルスクリーン", 464, 491, 115, 53, GoldText(16));
-  TextIn(im, "ウィンドウ", 20, 544, 115, 53, PlainText(19));
-  TextIn(im, "フルスクリーン", 148, 544, 115, 53, PlainText(16));
+  // Window mode: both words dim, both lit, then each word on its own.
+  {
+    struct Row {
+      int x, y;
+      TextStyle (*style)(int);
+    };
+    const SheetRect alone = all01::WindowMode(false);
+    const Row rows[3] = {{all01::kWindowModes.x, all01::kWindowModes.y, DimText},
+                         {all01::kWindowModesLit.x, all01::kWindowModesLit.y, GoldText},
+                         {alone.x, alone.y, PlainText}};
+    const char* word[2] = {"ウィンドウ", "フルスクリーン"};
+    const int size[2] = {19, 16};
+    for (const Row& r : rows)
+      for (int full = 0; full < 2; ++full)
+        TextIn(im, word[full], r.x + (full ? all01::kFullScreenDx : 0), r.y, alone.w, alone.h,
+               r.style(size[full]));
+  }
   // Effect levels.
   const char* lv[3] = {"高", "中", "低"};
   for (int k = 0; k < 3; ++k) {
-    TextIn(im, lv[k], 20 + 60 * k + 10, 597, 50, 53, DimText(24));
-    TextIn(im, lv[k], 20 + 60 * k + 10, 650, 50, 53, PlainText(24));
-    TextIn(im, lv[k], 336 + 60 * k + 10, 438, 50, 53, GoldText(24));
+    const SheetRect dim = all01::kEffectLevels.At(k), chosen = all01::kEffectLevelsChosen.At(k),
+                    lit = all01::kEffectLevelsLit.At(k);
+    TextIn(im, lv[k], dim.x + 10, dim.y, 50, dim.h, DimText(24));
+    TextIn(im, lv[k], chosen.x + 10, chosen.y, 50, chosen.h, PlainText(24));
+    TextIn(im, lv[k], lit.x + 10, lit.y, 50, lit.h, GoldText(24));
   }
   // Drawn at x 490 beside the full-screen choice, which reaches x 513: the
-  // words keep to the right part of the strip.
-  TextLeft(im, "次回の起動から有効になります", 372, 542, 32, SmallText(15));
+  // words keep to the right part of the note.
+  const SheetRect& note = all01::kWindowNote;
+  TextLeft(im, "次回の起動から有効になります", note.x + 28, note.y + 2, 32, SmallText(15));
   const char* ex[3] = {"すべての演出を表示します", "演出を少しひかえめにします", "演出を最小限にします"};
-  for (int k = 0; k < 3; ++k) TextLeft(im, ex[k], 350, 574 + 32 * k, 32, SmallText(16));
+  for (int k = 0; k < 3; ++k) {
+    const SheetRect n = all01::kEffectNotes.At(k);
+    TextLeft(im, ex[k], n.x + 6, n.y, n.h, SmallText(16));
+  }
   SaveUi(out, "gsx/all_01.png", im);
 }
 

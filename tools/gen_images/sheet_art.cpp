@@ -70,16 +70,17 @@ void DrawEf(ArtOutput& out) {
     float a = i * 0.785f;
     Sparkle(im, hx + 44 * std::cos(a), hy + 44 * std::sin(a), 5, Rgb(255, 250, 210, 0.9f));
   }
-  // Maker logo (241, 20, 382, 70): drawn on white, centred in its rectangle.
+  // Maker logo: drawn on white, centred in its rectangle.
   {
+    const SheetRect& logo = ef::kMakerLogo;
     TextStyle st;
     st.size = 46;
     st.bold = true;
     st.top = Rgb(40, 90, 110);
     st.bottom = Rgb(20, 50, 70);
     int tw = TextWidth("Harrowfen", st.size, 0, true);
-    float left = 241 + (379 - (62 + 12 + tw)) / 2.f;
-    float ex = left + 31, ey = 55;
+    float left = logo.x + (379 - (62 + 12 + tw)) / 2.f;
+    float ex = left + 31, ey = logo.y + logo.h / 2;
     Ellipse(im, ex, ey, 30, 30, Rgb(30, 70, 90));
     Ellipse(im, ex, ey, 26, 26, Rgb(240, 246, 240));
     // A heron standing in the reeds.
@@ -89,19 +90,22 @@ void DrawEf(ArtOutput& out) {
     Line(im, ex + 5, ey - 17, ex + 14, ey - 15, 1.6f, Rgb(200, 120, 40));
     for (int i = 0; i < 4; ++i) Line(im, ex - 18 + 9 * i, ey + 22, ex - 20 + 9 * i + 3 * (i % 2), ey + 6 - 3 * i, 1.6f, Rgb(70, 140, 90));
     int tx = (int)(left + 74);
-    Text(im, "Harrowfen", tx, 20, st);
+    Text(im, "Harrowfen", tx, logo.y, st);
     TextStyle sub;
     sub.size = 13;
     sub.top = sub.bottom = Rgb(90, 120, 130);
     sub.spacing = 3;
-    Text(im, "ハロウフェン ゲームワークス", tx + 4, 70, sub);
+    Text(im, "ハロウフェン ゲームワークス", tx + 4, logo.y + 50, sub);
   }
   // Magic shot frames (620, 0 / 80 / 160), 180 x 80, head at (125, 40).
   for (int f = 0; f < 3; ++f) Comet(im, 620 + 125, 80 * f + 40, f);
   // Headings over the menu pages.
-  TextIn(im, "ユーザーステージ", 252, 141, 242, 56, GoldText(30));
-  TextFit(im, "オプション", 252, 203, 104, 49, GoldText(28));
-  TextIn(im, "キー設定", 255, 264, 145, 49, GoldText(28));
+  const SheetRect& users = ef::kUserStagesHeading;
+  TextIn(im, "ユーザーステージ", users.x, users.y, users.w, users.h, GoldText(30));
+  const SheetRect& options = ef::kOptionsHeading;
+  TextFit(im, "オプション", options.x, options.y, options.w, options.h, GoldText(28));
+  const SheetRect& keys = ef::kKeysHeading;
+  TextIn(im, "キー設定", keys.x, keys.y, keys.w, keys.h, GoldText(28));
   const SheetRect& loading = ef::kRetryCaption;
   TextIn(im, "読み込み中…", loading.x, loading.y, loading.w, loading.h, PlainText(24));
   // Shock wave (0 / 68 / 136, 385), 70 x 108: a rising crescent of light.
@@ -128,8 +132,9 @@ void DrawEf(ArtOutput& out) {
     for (int i = 0; i < 4; ++i)
       Ellipse(im, cx - 8 - 3 * i + Hash(i, f, 9) * 4, cy + (Hash(i, f, 8) - 0.5f) * 10, 3, 3, Rgb(255, 200, 80, 0.7f));
   }
-  // Credit line of the title screen (283, 506, 182, 29).
-  TextIn(im, "© 2026 Harrowfen", 283, 506, 182, 29, SmallText(15));
+  // Credit line of the title screen.
+  const SheetRect& credit = ef::kCredit;
+  TextIn(im, "© 2026 Harrowfen", credit.x, credit.y, credit.w, credit.h, SmallText(15));
   // Captions: every key taken (13, 542) and every coin taken (11, 509), 94 x 32.
   {
     TextStyle k = GoldText(15);
