@@ -23,6 +23,11 @@ inline constexpr SheetRect kEditorMenuEntries{405, 368, 166, 210};
 inline constexpr SheetRect kDialogPanel{404, 0, 256, 185};
 // Small digits 0..9, side by side.
 constexpr SheetRect SmallDigit(int d) { return {209 + 6 * d, 104, 6, 12}; }
+// The settings page's darkness words: both, then "on" and "off" each alone
+// at its place in both.
+inline constexpr SheetRect kDarknessWords{205, 222, 120, 28};
+inline constexpr SheetRect kDarknessOn{205, 222, 50, 28};
+inline constexpr SheetRect kDarknessOff{255, 222, 60, 28};
 }  // namespace ui1
 
 // "gsx/ef.png", the general sheet.
@@ -130,6 +135,12 @@ inline constexpr SheetStrip kEffectNotes{344, 574, 360, 32, 3, 0, 32};
 namespace etc1 {
 inline constexpr SheetRect kTimeUp{114, 304, 171, 52};
 inline constexpr SheetRect kGameOver{18, 374, 300, 55};
+// The padlock on a world not yet open, and the six world icons.
+inline constexpr SheetRect kPadlock{18, 242, 29, 37};
+inline constexpr SheetStrip kWorldIcons{0, 535, 70, 65, 6, 70};
+// The stage card map's legend words.
+inline constexpr SheetRect kStartWord{24, 291, 57, 24};
+inline constexpr SheetRect kGoalWord{24, 336, 57, 24};
 }  // namespace etc1
 
 // "gsx/cursor.png": the editor's range labels beside conveyors, moving

@@ -142,9 +142,9 @@ void DrawMap() {
   DrawCircle(kMapX + flow.IntroGoalDot.x, kMapY + flow.IntroGoalDot.y, kDotRadius, yellow, true);
   // The legend: start, goal.
   DrawCircle(320, 450, kDotRadius, red, true);
-  DrawImageRect(330, 440, 24, 291, 57, 24, Pic("gsx/etc1.png"), true, false);
+  DrawSheetRect(330, 440, etc1::kStartWord, Pic("gsx/etc1.png"));
   DrawCircle(415, 450, kDotRadius, yellow, true);
-  DrawImageRect(425, 440, 24, 336, 57, 24, Pic("gsx/etc1.png"), true, false);
+  DrawSheetRect(425, 440, etc1::kGoalWord, Pic("gsx/etc1.png"));
 }
 
 void DrawCharacterAndLives() {

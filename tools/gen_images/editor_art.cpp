@@ -54,8 +54,9 @@ void DrawUi1(ArtOutput& out) {
   const char* rows[5] = {"制限時間", "暗さ", "ワールド", "キャンセル", "決定"};
   const int ry[5] = {132, 162, 192, 252, 282};
   for (int r = 0; r < 5; ++r) TextLeft(im, rows[r], 207, ry[r], 28, PlainText(17));
-  TextIn(im, "あり", 205, 222, 50, 28, PlainText(18));
-  TextIn(im, "なし", 255, 222, 60, 28, PlainText(18));
+  const SheetRect &on = ui1::kDarknessOn, &off = ui1::kDarknessOff;
+  TextIn(im, "あり", on.x, on.y, on.w, on.h, PlainText(18));
+  TextIn(im, "なし", off.x, off.y, off.w, off.h, PlainText(18));
   // Pause panel.
   const SheetRect& pause = ui1::kPausePanel;
   DialogPanel(im, pause.x + 2, pause.y + 2, pause.w - 4, pause.h - 4);

@@ -246,14 +246,17 @@ void DrawEtc1(ArtOutput& out) {
     st.outline = Rgb(255, 255, 240, 0.8f);
     TextIn(im, rk[i], 719, (int)y + 1, 60, 34, st);
   }
-  // Padlock (18, 242, 29, 37).
-  Ring(im, 32.5f, 258, 8, 3.5f, Rgb(160, 160, 175));
-  RoundRectGrad(im, 20, 258, 25, 19, 4, Rgb(255, 214, 90), Rgb(190, 120, 20));
-  Ellipse(im, 32.5f, 266, 3, 3, Rgb(60, 30, 0));
-  FillRect(im, 31.5f, 267, 2, 6, Rgb(60, 30, 0));
+  // Padlock.
+  {
+    const SheetRect& p = etc1::kPadlock;
+    Ring(im, p.x + 14.5f, p.y + 16, 8, 3.5f, Rgb(160, 160, 175));
+    RoundRectGrad(im, p.x + 2, p.y + 16, 25, 19, 4, Rgb(255, 214, 90), Rgb(190, 120, 20));
+    Ellipse(im, p.x + 14.5f, p.y + 24, 3, 3, Rgb(60, 30, 0));
+    FillRect(im, p.x + 13.5f, p.y + 25, 2, 6, Rgb(60, 30, 0));
+  }
   // Legend words of the stage card map.
-  TextLeft(im, "スタート", 25, 291, 24, SmallText(13));
-  TextLeft(im, "ゴール", 25, 336, 24, SmallText(13));
+  TextLeft(im, "スタート", etc1::kStartWord.x + 1, etc1::kStartWord.y, etc1::kStartWord.h, SmallText(13));
+  TextLeft(im, "ゴール", etc1::kGoalWord.x + 1, etc1::kGoalWord.y, etc1::kGoalWord.h, SmallText(13));
   // Time up.
   {
     const SheetRect& r = etc1::kTimeUp;
@@ -289,8 +292,11 @@ void DrawEtc1(ArtOutput& out) {
            Rgb(255, 250, 210, 0.9f - 0.15f * f));
     }
   }
-  // World icons ((k - 1) x 70, 535), 70 x 65.
-  for (int k = 0; k < 6; ++k) WorldIcon(im, k, 70.f * k, 535);
+  // World icons.
+  for (int k = 0; k < etc1::kWorldIcons.count; ++k) {
+    const SheetRect r = etc1::kWorldIcons.At(k);
+    WorldIcon(im, k, float(r.x), float(r.y));
+  }
   SaveUi(out, "gsx/etc1.png", im);
 }
 
