@@ -19,8 +19,15 @@ inline constexpr SheetRect kPausePanel{0, 275, 195, 185};
 // The editor's menu: its panel and its seven entries, 30 pixels apart.
 inline constexpr SheetRect kEditorMenuPanel{0, 0, 190, 270};
 inline constexpr SheetRect kEditorMenuEntries{405, 368, 166, 210};
-// The panel of the editor's yes-or-no dialogs.
+// The panel of the editor's yes-or-no dialogs, their two questions (save
+// under this name, quit the editor) and their two answers.
 inline constexpr SheetRect kDialogPanel{404, 0, 256, 185};
+inline constexpr SheetRect kSaveQuestion{438, 201, 210, 35};
+inline constexpr SheetRect kQuitQuestion{589, 365, 203, 38};
+inline constexpr SheetRect kYes{438, 233, 60, 35};
+inline constexpr SheetRect kNo{438, 266, 60, 35};
+// The panel of the user stage slot menu.
+inline constexpr SheetRect kSlotMenuPanel{200, 348, 197, 253};
 // Small digits 0..9, side by side.
 constexpr SheetRect SmallDigit(int d) { return {209 + 6 * d, 104, 6, 12}; }
 // The settings page's darkness words: both, then "on" and "off" each alone
@@ -74,6 +81,8 @@ inline constexpr SheetRect kCoinIcon{9, 44, 9, 11};
 // 43, 44 the settings page's arrows.
 namespace names {
 inline constexpr int kGlyphSize = 26;
+// The panel under the name being typed.
+inline constexpr SheetRect kNamePanel{0, 488, 405, 58};
 constexpr SheetRect Glyph(int g) {
   return g < 26 ? SheetRect{kGlyphSize * g, 574, kGlyphSize, kGlyphSize}
                 : SheetRect{kGlyphSize * (g - 26), 548, kGlyphSize, kGlyphSize};
@@ -141,6 +150,9 @@ inline constexpr SheetStrip kWorldIcons{0, 535, 70, 65, 6, 70};
 // The stage card map's legend words.
 inline constexpr SheetRect kStartWord{24, 291, 57, 24};
 inline constexpr SheetRect kGoalWord{24, 336, 57, 24};
+// The adviser's message box, and the caption of a run's result.
+inline constexpr SheetRect kAdviceBox{0, 0, 800, 215};
+inline constexpr SheetRect kResultCaption{347, 278, 321, 66};
 }  // namespace etc1
 
 // "gsx/cursor.png": the editor's range labels beside conveyors, moving
@@ -153,6 +165,8 @@ inline constexpr SheetRect kHorizontalReach[3] = {{132, 234, 320, 26}, {132, 259
 inline constexpr SheetRect kTrampolineHeight[3] = {{232, 327, 49, 142}, {283, 327, 49, 142}, {345, 327, 60, 142}};
 inline constexpr SheetRect kCirclerLoop{27, 34, 164, 153};
 inline constexpr SheetRect kCirclerEight{201, 39, 246, 148};
+// The character page's heading.
+inline constexpr SheetRect kCharacterSelectHeading{484, 547, 290, 50};
 }  // namespace cursor
 
 // "gsx/user.png", the user stage and contest pages.

@@ -34,7 +34,7 @@ constexpr Portrait kPortraits[kColumns] = {
 void Draw() {
   const SceneState& s = G.scenes;
   DrawImage(0, 0, Pic("gsx/ori_sele.png"), true);
-  DrawImageRect(255, 30, 484, 547, 290, 50, Pic("gsx/cursor.png"), true, false);
+  DrawSheetRect(255, 30, cursor::kCharacterSelectHeading, Pic("gsx/cursor.png"));
   for (int c = 0; c < kColumns; ++c) {
     const Portrait& p = kPortraits[c];
     const bool lit = s.characterRow == 0 && s.characterColumn == c;

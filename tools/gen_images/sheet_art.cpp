@@ -229,11 +229,13 @@ void WorldIcon(Img& out, int k, float ox, float oy) {
 
 void DrawEtc1(ArtOutput& out) {
   Img im(800, 600);
-  // The adviser's message box (0, 0, 800, 215), seen from y 400 of the screen.
-  Panel(im, 14, 44, 772, 168, Rgb(250, 246, 236), Rgb(226, 220, 206), Rgb(180, 60, 70), 14);
-  RoundRect(im, 40, 28, 130, 32, 10, Rgb(180, 40, 55));
-  RoundFrame(im, 40, 28, 130, 32, 10, 1.5f, Rgb(255, 220, 200));
-  TextIn(im, "ホストリ", 40, 28, 130, 32, SmallText(18));
+  // The adviser's message box, seen from y 400 of the screen.
+  const SheetRect& box = etc1::kAdviceBox;
+  Panel(im, box.x + 14, box.y + 44, box.w - 28, 168, Rgb(250, 246, 236), Rgb(226, 220, 206),
+        Rgb(180, 60, 70), 14);
+  RoundRect(im, box.x + 40, box.y + 28, 130, 32, 10, Rgb(180, 40, 55));
+  RoundFrame(im, box.x + 40, box.y + 28, 130, 32, 10, 1.5f, Rgb(255, 220, 200));
+  TextIn(im, "ホストリ", box.x + 40, box.y + 28, 130, 32, SmallText(18));
   // Rank marks I, II, III (719, 80 / 121 / 162), 60 x 34.
   const char* rk[3] = {"Ⅰ", "Ⅱ", "Ⅲ"};
   const Col mc[3] = {Rgb(255, 210, 70), Rgb(210, 215, 230), Rgb(220, 140, 80)};
@@ -276,10 +278,12 @@ void DrawEtc1(ArtOutput& out) {
     st.glow = Rgb(200, 40, 90, 0.6f);
     TextIn(im, "ゲームオーバー", r.x, r.y, r.w, r.h, st);
   }
-  // Result caption (347, 278, 321, 66) with a well for the run time at (150, 19).
-  Panel(im, 349, 280, 317, 62, Rgb(40, 44, 110, 0.92f), Rgb(14, 14, 48, 0.92f), Rgb(232, 196, 110), 12);
-  TextIn(im, "クリアタイム", 349, 280, 140, 62, GoldText(20));
-  RoundRect(im, 347 + 140, 278 + 14, 150, 38, 8, Rgb(0, 0, 16, 0.8f));
+  // Result caption with a well for the run time.
+  const SheetRect& result = etc1::kResultCaption;
+  Panel(im, result.x + 2, result.y + 2, result.w - 4, result.h - 4, Rgb(40, 44, 110, 0.92f),
+        Rgb(14, 14, 48, 0.92f), Rgb(232, 196, 110), 12);
+  TextIn(im, "クリアタイム", result.x + 2, result.y + 2, 140, result.h - 4, GoldText(20));
+  RoundRect(im, result.x + 140, result.y + 14, 150, 38, 8, Rgb(0, 0, 16, 0.8f));
   // Burst flash frames (0..360 step 90, 445), 90 x 90; the largest ring with
   // its rays (r + 8) and glow stays 3 pixels inside its frame.
   for (int f = 0; f < 5; ++f) {
@@ -386,7 +390,8 @@ void DrawCursor(ArtOutput& out) {
       Text(im, s, x + (12 - w) / 2, 537 + 1, st);
     }
   }
-  TextIn(im, "キャラクター選択", 484, 547, 290, 50, GoldText(30));
+  const SheetRect& heading = cursor::kCharacterSelectHeading;
+  TextIn(im, "キャラクター選択", heading.x, heading.y, heading.w, heading.h, GoldText(30));
   // Character icons at x 710: heroine 225, ferlin 262, hostri 299, empty 336, dunva 373, plisket 410.
   const Who who[5] = {Who::Heroine, Who::Ferlin, Who::Hostri, Who::Dunva, Who::Plisket};
   const int iy[5] = {225, 262, 299, 373, 410}, iw[5] = {71, 71, 71, 90, 90};
