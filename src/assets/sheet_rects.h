@@ -175,6 +175,13 @@ namespace user_pages {
 // and the contest list's heading.
 inline constexpr SheetRect kBackPlate{467, 97, 173, 44};
 inline constexpr SheetRect kContestWord{658, 202, 108, 44};
+// The contest heading, a group's panel, a stage's panel, the hint strip, and
+// the two page indicators (first page, second page).
+inline constexpr SheetRect kHeading{0, 0, 210, 50};
+inline constexpr SheetRect kGroupPanel{6, 54, 202, 129};
+inline constexpr SheetRect kStagePanel{3, 194, 301, 58};
+inline constexpr SheetRect kHint{109, 388, 549, 47};
+inline constexpr SheetStrip kPageIndicators{470, 12, 162, 30, 2, 0, 30};
 }  // namespace user_pages
 
 // "gsx/tr_all_01.png" and "gsx/tr_all_04.png": a lamp's glow and the round

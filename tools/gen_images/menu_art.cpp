@@ -232,10 +232,13 @@ void DrawKeyLabels(ArtOutput& out) {
 void DrawUser(ArtOutput& out) {
   Img im(800, 600);
   TextStyle head = GoldText(30);
-  TextIn(im, "コンテスト", 0, 0, 210, 50, head);
+  const SheetRect& heading = user_pages::kHeading;
+  TextIn(im, "コンテスト", heading.x, heading.y, heading.w, heading.h, head);
   // Group panel.
-  Panel(im, 10, 58, 194, 121, Rgb(60, 56, 140, 0.92f), Rgb(20, 18, 60, 0.92f), Rgb(232, 196, 110), 12);
-  for (int i = 0; i < 5; ++i) Sparkle(im, 30 + 37 * i, 166, 3, Rgb(255, 230, 160, 0.6f));
+  const SheetRect& group = user_pages::kGroupPanel;
+  Panel(im, group.x + 4, group.y + 4, group.w - 8, group.h - 8, Rgb(60, 56, 140, 0.92f),
+        Rgb(20, 18, 60, 0.92f), Rgb(232, 196, 110), 12);
+  for (int i = 0; i < 5; ++i) Sparkle(im, group.x + 24 + 37 * i, group.y + 112, 3, Rgb(255, 230, 160, 0.6f));
   // Group labels: right-aligned so they meet the word strip placed after them.
   struct G { const char* s; int y, h, right; };
   const G groups[4] = {{"招待", 159, 44, 103}, {"投稿", 64, 45, 93}, {"連作", 112, 45, 106}, {"特別", 14, 44, 98}};
@@ -255,18 +258,22 @@ void DrawUser(ArtOutput& out) {
   Sparkle(im, 509, 117, 5, Rgb(255, 230, 160, 0.9f));
   Sparkle(im, 633, 117, 5, Rgb(255, 230, 160, 0.9f));
   // Page indicators.
-  for (int p = 0; p < 2; ++p) {
-    RoundRect(im, 472, 14 + 30 * p, 158, 26, 8, Rgb(20, 20, 60, 0.8f));
-    RoundFrame(im, 472, 14 + 30 * p, 158, 26, 8, 1, Rgb(200, 180, 120));
-    TextIn(im, p ? "◀ ２／２ページ" : "１／２ページ ▶", 472, 14 + 30 * p, 158, 26, SmallText(14));
+  for (int p = 0; p < user_pages::kPageIndicators.count; ++p) {
+    const SheetRect r = user_pages::kPageIndicators.At(p);
+    RoundRect(im, r.x + 2, r.y + 2, r.w - 4, r.h - 4, 8, Rgb(20, 20, 60, 0.8f));
+    RoundFrame(im, r.x + 2, r.y + 2, r.w - 4, r.h - 4, 8, 1, Rgb(200, 180, 120));
+    TextIn(im, p ? "◀ ２／２ページ" : "１／２ページ ▶", r.x + 2, r.y + 2, r.w - 4, r.h - 4, SmallText(14));
   }
   // Stage panel.
-  Panel(im, 5, 196, 297, 54, Rgb(50, 50, 130, 0.9f), Rgb(18, 18, 56, 0.9f), Rgb(200, 180, 120), 10);
+  const SheetRect& stage = user_pages::kStagePanel;
+  Panel(im, stage.x + 2, stage.y + 2, stage.w - 4, stage.h - 4, Rgb(50, 50, 130, 0.9f),
+        Rgb(18, 18, 56, 0.9f), Rgb(200, 180, 120), 10);
   // Info frames.
   Panel(im, 42, 272, 715, 108, Rgb(16, 16, 48, 0.88f), Rgb(8, 8, 28, 0.88f), Rgb(180, 170, 230), 10);
   Panel(im, 42, 438, 715, 159, Rgb(16, 16, 48, 0.88f), Rgb(8, 8, 28, 0.88f), Rgb(180, 170, 230), 10);
   // Hint strip.
-  TextIn(im, "方向キーで選ぶ　決定ボタンで決める　キャンセルで戻る", 109, 388, 549, 47, SmallText(17));
+  const SheetRect& hint = user_pages::kHint;
+  TextIn(im, "方向キーで選ぶ　決定ボタンで決める　キャンセルで戻る", hint.x, hint.y, hint.w, hint.h, SmallText(17));
   SaveUi(out, "gsx/user.png", im);
 }
 
