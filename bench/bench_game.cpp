@@ -49,30 +49,6 @@ void PlayBenchStage(const std::vector<uint8_t>& record, int character) {
   GameFrame();  // the set-up frame
 }
 
-std::vector<uint8_t> BusiestStage() {
-  std::vector<uint8_t> s(kStageFileSize, 0);
-  int placed = 0;
-  for (int i = 0; i < kGridCells && placed < kStageObjectCapacity; ++i) {
-    const int code = 1 + (i * 37) % 100;
-    if (code == kCodeStart) continue;
-    s[i] = static_cast<uint8_t>(code);
-    ++placed;
-  }
-  s[30 * kGridColumns + 20] = kCodeStart;
-  // Every enemy slot taken, by every kind that acts in turn, spread over the
-  // lower half around the start.
-  constexpr int kKinds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 23, 24, 25, 26, 27, 28};
-  for (int k = 0; k < kBenchEnemies; ++k) {
-    const int cell = (32 + (k * 5) % 26) * kGridColumns + 2 + (k * 7) % 76;
-    s[cell] = static_cast<uint8_t>(EnemyCode(kKinds[k % std::size(kKinds)]));
-  }
-  s[kOffsetStageType] = 4;
-  s[kOffsetTimeHundreds] = 9;
-  s[kOffsetDarkness] = 2;
-  s[kOffsetWorldSet] = 5;
-  return s;
-}
-
 std::vector<uint8_t> OurStage(const std::string& relativePath) {
   std::vector<uint8_t> bytes;
   std::string error;

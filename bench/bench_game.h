@@ -14,10 +14,5 @@ void StartBenchGame(BenchAssets assets);
 // Starts single play of `record` (a stage record of 4880 bytes) with
 // `character` and runs its set-up frame.
 void PlayBenchStage(const std::vector<uint8_t>& record, int character);
-// The busiest stage play can meet: every object entry taken by a mix of
-// every object code, every enemy slot by the acting kinds in turn, both
-// scroll directions, darkness 2.
-constexpr int kBenchEnemies = 40;
-std::vector<uint8_t> BusiestStage();
 // One of our stage files (text or binary) as a record.
 std::vector<uint8_t> OurStage(const std::string& relativePath);

@@ -3,54 +3,33 @@
 // every benchmark's name against its goal.
 #include <benchmark/benchmark.h>
 
-#include <array>
-#include <iterator>
-
 #include "app/game_state.h"
 #include "app/main_loop.h"
 #include "bench_game.h"
+#include "busiest_stage.h"
 #include "platform/headless/headless.h"
 #include "play/play_state.h"
-#include "play/shots.h"
 
 namespace {
 
-// Walks right and jumps now and then, so that the view scrolls and the
-// player meets the stage, and keeps the stage going past misses.
+// Walks right and left and jumps now and then, so that the view scrolls and
+// the player meets the stage, and keeps the stage going past misses.
 uint32_t Walk(int64_t frame) {
-  uint32_t keys = (frame / 240) % 2 ? kHeadlessLeft : kHeadlessRight;
-  if (frame % 45 < 12) keys |= kHeadlessX;
+  uint32_t keys = WalkDirection(frame) == WalkKey::Left ? kHeadlessLeft : kHeadlessRight;
+  if (WalkJumps(frame)) keys |= kHeadlessX;
   return keys;
-}
-
-// The shots kept in flight: the characters' and the enemies' flying kinds in
-// turn, screen kinds at screen places and world kinds at world places, all
-// over the view.
-void FillShots(int64_t frame) {
-  constexpr int kFlying[] = {kShotMagic, kShotKnife, kShotFireball, kShotHomingFire, kShotAmulet, kShotBullet};
-  constexpr bool kWorld[] = {false, false, true, true, false, false};
-  for (int i = 0; i < kShotSlots; ++i) {
-    if (G.play.shots[i].active) continue;
-    const int k = static_cast<int>((frame + i) % std::size(kFlying));
-    const int sx = 40 + (i * 97) % 720, sy = 40 + (i * 61) % 520;
-    const int x = kWorld[k] ? sx + G.play.CameraX : sx, y = kWorld[k] ? sy - G.play.CameraY : sy;
-    SpawnShot(kFlying[k], i % 2, x, y, 0);
-  }
 }
 
 // With `crowded`, the shot slots are filled again before every frame and an
 // enemy knocked out and gone is brought back as the stage made it.
 void RunFrames(benchmark::State& state, const std::vector<uint8_t>& stage, int character, bool crowded = false) {
   PlayBenchStage(stage, character);
-  auto startEnemies = std::to_array(G.play.enemies);
+  Crowd crowd;
+  crowd.Start();
   int64_t frame = 0;
   double enemies = 0, shots = 0;
   for (auto _ : state) {
-    if (crowded) {
-      FillShots(frame);
-      for (int i = 0; i < kEnemySlots; ++i)
-        if (G.play.enemies[i].state == 0) G.play.enemies[i] = startEnemies[i];
-    }
+    if (crowded) crowd.Fill(frame);
     HeadlessSetKeys(Walk(frame++));
     GameFrame();
     for (const EnemySlot& e : G.play.enemies) enemies += e.state != 0;
@@ -58,7 +37,7 @@ void RunFrames(benchmark::State& state, const std::vector<uint8_t>& stage, int c
     if (G.app.Scene != Scene::SinglePlay) {
       state.PauseTiming();
       PlayBenchStage(stage, character);
-      startEnemies = std::to_array(G.play.enemies);
+      crowd.Start();
       state.ResumeTiming();
     }
   }

@@ -53,7 +53,11 @@ std::vector<std::string> Play(HeadlessGame& game, const GameState& started, cons
   return states;
 }
 
-TEST(NoDraw, PlaysExactlyLikeARunThatDraws) {
+// Every stage, each with one character in turn, so that every character
+// plays; one test per character keeps each run short under the sanitizers.
+class NoDrawRun : public ::testing::TestWithParam<int> {};
+
+TEST_P(NoDrawRun, PlaysExactlyLikeARunThatDraws) {
   if (!ArchivesBuilt()) GTEST_SKIP() << "the asset archives are not built";
   HeadlessGame game;
   HeadlessConfigure(TOVANIC_RUN_DIR, game.data.path().c_str(), TOVANIC_RUN_DIR "/tovanic-font.ttf");
@@ -63,9 +67,8 @@ TEST(NoDraw, PlaysExactlyLikeARunThatDraws) {
   for (const auto& entry : std::filesystem::directory_iterator(TOVANIC_SOURCE_DIR "/content/stages/main"))
     if (entry.path().extension() == ".txt") stages.push_back(entry.path().string());
   std::sort(stages.begin(), stages.end());
-  // Every stage, each with one character in turn, so that every character plays.
-  for (size_t i = 0; i < stages.size(); ++i) {
-    const int character = static_cast<int>(i % 5);
+  const int character = GetParam();
+  for (size_t i = character; i < stages.size(); i += 5) {
     SCOPED_TRACE(stages[i] + " character " + std::to_string(character));
     const std::vector<std::string> drawn = Play(game, *started, stages[i], character, true);
     const std::vector<std::string> logic = Play(game, *started, stages[i], character, false);
@@ -73,6 +76,8 @@ TEST(NoDraw, PlaysExactlyLikeARunThatDraws) {
     for (size_t f = 0; f < drawn.size(); ++f) ASSERT_EQ(drawn[f], logic[f]) << "frame " << f + 1;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EachCharacter, NoDrawRun, ::testing::Range(0, 5));
 
 TEST(NoDraw, TouchesNoPixel) {
   if (!ArchivesBuilt()) GTEST_SKIP() << "the asset archives are not built";

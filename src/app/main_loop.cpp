@@ -24,9 +24,10 @@ namespace {
 // not add up frame after frame. A frame that runs past its deadline is not
 // caught up: the next one starts when it ends.
 constexpr int64_t kFrameUs = 17000;
-// The wait sleeps while more than this much of the frame is left and spins
-// only the rest, so an idle game does not keep a core busy.
-constexpr int64_t kSpinUs = 1500;
+// The wait sleeps until this much of the frame is left and spins only the
+// rest (a sleep wakes some tens of microseconds late), so an idle game does
+// not keep a core busy.
+constexpr int64_t kSpinUs = 300;
 
 int64_t g_frameStartUs = 0;
 
@@ -124,7 +125,7 @@ bool GameFrame() {
   const bool late = now >= deadline;
   while (now < deadline) {
     const int64_t left = deadline - now;
-    if (left > kSpinUs) SleepMs(static_cast<int>((left - kSpinUs) / 1000) + 1);
+    if (left > kSpinUs) SleepUs(left - kSpinUs);
     now = NowUs();
   }
   g_frameStartUs = late ? now : deadline;

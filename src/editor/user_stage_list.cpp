@@ -9,6 +9,7 @@
 #include "assets/sheet_draw.h"
 #include "editor/editor_cells.h"
 #include "editor/user_stage_files.h"
+#include "platform/draw_scope.h"
 #include "stage/stage_load.h"
 #include "editor/user_stage_play.h"
 #include "platform/platform.h"
@@ -102,10 +103,11 @@ void DrawRows() {
 }
 
 void DrawSlotMenu() {
-  SetBlendMode(kBlendAlpha, 108);
-  for (int k = 0; k < kVisibleRows; ++k)
-    if (k != L().listRow) DrawBox(18, RowTop(k), 784, RowTop(k) + 68, MakeColor(0, 0, 0), true);
-  SetBlendMode(kBlendNone, 0);
+  {
+    BlendScope shade(kBlendAlpha, 108);
+    for (int k = 0; k < kVisibleRows; ++k)
+      if (k != L().listRow) DrawBox(18, RowTop(k), 784, RowTop(k) + 68, MakeColor(0, 0, 0), true);
+  }
   DrawSheetRect(500, 200, ui1::kSlotMenuPanel, Pic("gsx/ui1.png"));
   const bool exists = HighlightedExists();
   for (int i = 0; i <= kLastEntry; ++i) {

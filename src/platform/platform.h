@@ -88,6 +88,7 @@ int NowMs();         // free-running millisecond clock, 31 bits
 int64_t NowUs();     // monotonic microseconds, for the frame pacing
 void WaitMs(int ms);  // waits while keeping the window alive
 void SleepMs(int ms);  // yields the processor for about ms milliseconds
+void SleepUs(int64_t us);  // yields the processor for about us microseconds
 
 // ---- Files inside the asset folder or its archives --------------------------
 long AssetSize(const char* path);  // byte size, or -1

@@ -1,6 +1,7 @@
 // The enemies that stand and shoot: the wizard (one fireball), the dark
 // wizard (three, then it vanishes for a while) and the turret (a homing fire).
 #include "app/game_state.h"
+#include "platform/draw_scope.h"
 #include "platform/platform.h"
 #include "play/enemies.h"
 #include "play/enemy_kinds.h"
@@ -67,9 +68,8 @@ void DrawCasting(const EnemyView& v) {
   TintBody(e, true);
   DrawEnemyPicture(e, 0, kWizardRow, 30, 60, v.sx - 5, v.sy - 10);
   if (e.timer % 3 == 0) {
-    SetBlendMode(kBlendAdd, 128);  // the flash of the spell
+    BlendScope flash(kBlendAdd, 128);  // the flash of the spell
     DrawEnemyPicture(e, 0, kWizardRow, 30, 60, v.sx - 5, v.sy - 10);
-    EndBlend();
   }
   UntintBody(e);
   DrawEnemyPicture(e, e.timer < 76 ? kWizardArm : kWizardArmRaised, kWizardRow, 30, 60, ArmX(v),
@@ -148,17 +148,16 @@ void WizardDefeated(EnemyView& v) {
   }
   if (IsDark(e) || WizardVisible(v)) {
     if (e.alpha > 3) {
-      BeginFade(e);
+      BlendScope fade(kBlendAlpha, e.alpha);
       TintBody(e, false);
       DrawEnemyPicture(e, 210, 60, 30, 50, v.sx - 5, v.sy - 10);
       UntintBody(e);
     }
     const int gx = e.step - G.play.CameraX, gy = e.aux + G.play.CameraY;
-    SetBlendMode(kBlendAlpha, e.probe);
+    BlendScope spirit(kBlendAlpha, e.probe);
     DrawEnemyPicture(e, e.anim < 20 ? 240 : e.anim < 25 ? 270 : 300, 60, 30, 50, gx - 5, gy - 10);
     if (e.anim < 20)
       DrawEnemyPictureUnmirrored(180, 90, 30, 45, gx + (e.facing == 1 ? 7 : 10), gy - 18);
-    EndBlend();
   }
   if (!v.running) return;
   ++e.anim;

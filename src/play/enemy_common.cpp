@@ -35,10 +35,6 @@ void DrawAtUsualPlace(const EnemyView& v, int srcX, int srcY, int w, int h) {
   if (UsualVisible(v)) DrawEnemyPicture(v.e, srcX, srcY, w, h, v.sx - 5, v.sy - 10);
 }
 
-void BeginFade(const EnemySlot& e) { SetBlendMode(kBlendAlpha, e.alpha); }
-
-void EndBlend() { SetBlendMode(kBlendNone, 0); }
-
 void FadeBy(EnemyView& v, int n) {
   if (!v.running) return;
   EnemySlot& e = v.e;

@@ -7,6 +7,7 @@
 #include "app/game_state.h"
 #include "assets/assets.h"
 #include "assets/sheet_draw.h"
+#include "platform/draw_scope.h"
 #include "platform/platform.h"
 #include "play/effects.h"
 #include "play/enemies.h"
@@ -81,12 +82,13 @@ void ChaserChase(EnemyView& v) {
 
 void ChaserDefeated(EnemyView& v) {
   EnemySlot& e = v.e;
-  BeginFade(e);
-  if (e.anim < 8)
-    DrawEnemyPicture(e, 180, kChaserRow, 30, 30, v.sx - 5, v.sy - 4);
-  else
-    DrawEnemyPicture(e, 210, kChaserRow, 30, 30, v.sx - 5, v.sy - 5);
-  EndBlend();
+  {
+    BlendScope fade(kBlendAlpha, e.alpha);
+    if (e.anim < 8)
+      DrawEnemyPicture(e, 180, kChaserRow, 30, 30, v.sx - 5, v.sy - 4);
+    else
+      DrawEnemyPicture(e, 210, kChaserRow, 30, 30, v.sx - 5, v.sy - 5);
+  }
   if (!v.running) return;
   if (++e.anim > 16) e.anim = 0;
   if (e.alpha == 255) SpawnEffect(kEffectPuff, e.x - 10, e.y - 10, 0, 0);
@@ -147,11 +149,15 @@ void CirclerFly(EnemyView& v) {
   if (UsualVisible(v)) {
     const int srcX = e.anim < 6 ? 0 : e.anim < 12 ? 30 : e.anim < 18 ? 60 : 30;
     const int camX = G.play.CameraX, camY = G.play.CameraY;
-    SetBlendMode(kBlendAlpha, 64);
-    DrawEnemyPicture(e, srcX, kCirclerRow, 30, 30, e.trail2X - camX - 5, e.trail2Y + camY - 10);
-    SetBlendMode(kBlendAlpha, 148);
-    DrawEnemyPicture(e, srcX, kCirclerRow, 30, 30, e.trail1X - camX - 5, e.trail1Y + camY - 10);
-    EndBlend();
+    // Its trail: the two places it was at before, fainter the older.
+    {
+      BlendScope faint(kBlendAlpha, 64);
+      DrawEnemyPicture(e, srcX, kCirclerRow, 30, 30, e.trail2X - camX - 5, e.trail2Y + camY - 10);
+    }
+    {
+      BlendScope faint(kBlendAlpha, 148);
+      DrawEnemyPicture(e, srcX, kCirclerRow, 30, 30, e.trail1X - camX - 5, e.trail1Y + camY - 10);
+    }
     DrawEnemyPicture(e, srcX, kCirclerRow, 30, 30, v.sx - 5, v.sy - 10);
   }
   if (v.awake) {

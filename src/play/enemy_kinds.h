@@ -123,9 +123,6 @@ void DrawEnemyPictureUnmirrored(int srcX, int srcY, int w, int h, int x, int y);
 bool UsualVisible(const EnemyView& v);
 // Draws a rectangle at the usual place when it passes the usual test.
 void DrawAtUsualPlace(const EnemyView& v, int srcX, int srcY, int w, int h);
-// Blends the following pictures with the defeated enemy's fade level, and back.
-void BeginFade(const EnemySlot& e);
-void EndBlend();
 // While running: alpha -= n, and the entry is freed once alpha falls below n.
 void FadeBy(EnemyView& v, int n);
 // Falling: y += speed, saturating far below any world so that an enemy that

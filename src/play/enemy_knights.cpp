@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "app/game_state.h"
+#include "platform/draw_scope.h"
 #include "platform/platform.h"
 #include "play/enemies.h"
 #include "play/enemy_kinds.h"
@@ -149,9 +150,10 @@ void KnightGravity(EnemySlot& e) {
 void Defeated(EnemyView& v, const KnightKind& k) {
   EnemySlot& e = v.e;
   const int frame = e.anim < 24 ? e.anim / 6 : 4;
-  BeginFade(e);
-  DrawKnightPicture(e, k, 80 * frame, kDefeatRow, 80, v.sx - 30, v.sy);
-  EndBlend();
+  {
+    BlendScope fade(kBlendAlpha, e.alpha);
+    DrawKnightPicture(e, k, 80 * frame, kDefeatRow, 80, v.sx - 30, v.sy);
+  }
   if (!v.running) return;
   ++e.anim;
   if (e.anim > 30) FadeBy(v, 4);

@@ -2,6 +2,7 @@
 // the flyers (turn at walls and the world's edges) and the monster (walks off
 // ledges, smashes code-26 blocks, rides vertical platforms).
 #include "app/game_state.h"
+#include "platform/draw_scope.h"
 #include "play/effects.h"
 #include "play/enemies.h"
 #include "play/enemy_kinds.h"
@@ -105,14 +106,15 @@ void FlyerAlive(EnemyView& v, const FlyerLook& look) {
 
 void FlyerDefeated(EnemyView& v, const FlyerLook& look) {
   EnemySlot& e = v.e;
-  BeginFade(e);
-  DrawAtUsualPlace(v, look.body, kFlyerRow, 30, 30);
-  if (e.anim >= 20 && e.anim < 35) {
-    const int k = (e.anim - 20) / 5;
-    const int dx = e.facing == 1 ? -5 : 5;
-    DrawEnemyPicture(e, look.pieces[k], kFlyerRow, 30, 30, v.sx - 5 + dx, v.sy - 20 - 5 * k);
+  {
+    BlendScope fade(kBlendAlpha, e.alpha);
+    DrawAtUsualPlace(v, look.body, kFlyerRow, 30, 30);
+    if (e.anim >= 20 && e.anim < 35) {
+      const int k = (e.anim - 20) / 5;
+      const int dx = e.facing == 1 ? -5 : 5;
+      DrawEnemyPicture(e, look.pieces[k], kFlyerRow, 30, 30, v.sx - 5 + dx, v.sy - 20 - 5 * k);
+    }
   }
-  EndBlend();
   if (v.running) {
     ++e.y;
     if (e.anim < 35) ++e.anim;
@@ -225,9 +227,10 @@ void MonsterFalling(EnemyView& v) {
 
 void MonsterDefeated(EnemyView& v) {
   EnemySlot& e = v.e;
-  BeginFade(e);
-  DrawAtUsualPlace(v, e.anim < 5 ? 330 : e.anim < 25 ? 360 : 390, kMonsterRow, 30, 30);
-  EndBlend();
+  {
+    BlendScope fade(kBlendAlpha, e.alpha);
+    DrawAtUsualPlace(v, e.anim < 5 ? 330 : e.anim < 25 ? 360 : 390, kMonsterRow, 30, 30);
+  }
   if (v.running) {
     ++e.anim;
     if (e.anim > 24) FadeBy(v, 2);
@@ -239,9 +242,10 @@ void MonsterDefeated(EnemyView& v) {
 void RunSlime(EnemyView& v) {
   EnemySlot& e = v.e;
   if (e.state == EnemyState::Defeated) {
-    BeginFade(e);
-    DrawAtUsualPlace(v, 60, kSlimeRow, 30, 30);
-    EndBlend();
+    {
+      BlendScope fade(kBlendAlpha, e.alpha);
+      DrawAtUsualPlace(v, 60, kSlimeRow, 30, 30);
+    }
     FadeBy(v, 2);
   } else if (e.mode == 3) {
     SlimeFalling(v);

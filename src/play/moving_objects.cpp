@@ -3,6 +3,7 @@
 #include "app/game_state.h"
 #include "assets/assets.h"
 #include "assets/sheet_draw.h"
+#include "platform/draw_scope.h"
 #include "platform/platform.h"
 #include "play/moving_object_looks.h"
 #include "play/stage_object_draw.h"
@@ -18,31 +19,33 @@ int CloudPeriod(int code) {
 }
 
 // A lamp: the lamp itself, then a glow and a wide soft light in its colour;
-// every eighth call both are drawn a second time, a flicker.
+// on the flicker frame both are drawn a second time.
 void DrawLamp(const LampLook& look, int sx, int sy, int flicker) {
   const int glow = Pic("gsx/tr_all_01.png");
   const int light = Pic("gsx/tr_all_04.png");
   DrawSheetRect(sx, sy, look.src, Pic("gsx/sou.png"));
-  SetDrawBright(look.r, look.g, look.b);
+  BrightScope tint(look.r, look.g, look.b);
   const int glowY = sy + look.glowDy;
-  SetBlendMode(kBlendAdd, 168);
-  DrawSheetRect(sx - 20, glowY, lights::kLampGlow, glow);
-  SetBlendMode(kBlendNone, 0);
-  if (flicker == 1) {
-    SetBlendMode(kBlendAdd, 128);
+  {
+    BlendScope add(kBlendAdd, 168);
     DrawSheetRect(sx - 20, glowY, lights::kLampGlow, glow);
-    SetBlendMode(kBlendNone, 0);
   }
-  SetBlendMode(kBlendAlpha, 64);
-  DrawSheetRect(sx - 154, sy - 150, lights::kRoundLight, light);
-  SetBlendMode(kBlendNone, 0);
-  if (flicker == 1 && G.save.EffectLevel == 0) {
-    SetBlendMode(kBlendAlpha, 32);
+  if (flicker == 1) {
+    BlendScope add(kBlendAdd, 128);
+    DrawSheetRect(sx - 20, glowY, lights::kLampGlow, glow);
+  }
+  {
+    BlendScope soft(kBlendAlpha, 64);
     DrawSheetRect(sx - 154, sy - 150, lights::kRoundLight, light);
-    SetBlendMode(kBlendNone, 0);
   }
-  SetDrawBright(255, 255, 255);
+  if (flicker == 1 && G.save.EffectLevel == 0) {
+    BlendScope soft(kBlendAlpha, 32);
+    DrawSheetRect(sx - 154, sy - 150, lights::kRoundLight, light);
+  }
 }
+
+// A lamp's flicker counter runs 0..7: every eighth frame is a flicker.
+void StepLamp(MovingObject& m) { m.flicker = static_cast<int16_t>(m.flicker + 1 >= 8 ? 0 : m.flicker + 1); }
 
 // Every tenth call a cloud takes one step of its drift: P steps right, a
 // pause of 5, 2P left, a pause of 5, 11 right, then the cycle starts again
@@ -101,7 +104,7 @@ void DrawMovingObject(int scene, int code, int x, int y, int index, int noCamera
   const ScreenPoint at = CellScreenPosition(scene, x, y, noCamera);
   if (const LampLook* lamp = FindLampLook(code)) {
     DrawLamp(*lamp, at.x, at.y, m.flicker);
-    m.flicker = static_cast<int16_t>(m.flicker + 1 >= 8 ? 0 : m.flicker + 1);
+    StepLamp(m);
   } else if (const CloudLook* c = FindCloudLook(code)) {
     DrawSheetRect(at.x + c->dx, at.y + c->dy, c->src, Pic("gsx/sou.png"), c->mirrored);
     DriftCloud(m);

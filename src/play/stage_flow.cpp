@@ -4,6 +4,7 @@
 #include "app/scene_table.h"
 #include "assets/assets.h"
 #include "assets/music.h"
+#include "platform/draw_scope.h"
 #include "platform/platform.h"
 #include "stage/stage_format.h"
 #include "save/progress_file.h"
@@ -11,9 +12,8 @@
 namespace {
 
 void FadeToBlack(int level) {
-  SetBlendMode(kBlendAlpha, level);
+  BlendScope fade(kBlendAlpha, level);
   DrawBox(0, 0, kScreenWidth, kScreenHeight, MakeColor(0, 0, 0), true);
-  SetBlendMode(kBlendNone, 0);
 }
 
 // How a single-play stage was started, which is where it returns to.

@@ -7,6 +7,7 @@
 #include "app/scene_table.h"
 #include "assets/assets.h"
 #include "assets/sheet_draw.h"
+#include "platform/draw_scope.h"
 #include "platform/platform.h"
 #include "play/stage_setup.h"
 #include "save/progress_file.h"
@@ -79,10 +80,12 @@ void DrawStages() {
     const int x = kColumnX[stage.column];
     const int y = RowY(stage.row);
     const bool selected = stage.column == s.listColumn && stage.row == s.listRow;
-    if (!selected) SetBlendMode(kBlendAlpha, 128);
-    DrawSheetRect(x, y, user_pages::kStagePanel, user);
-    DrawImageRect(x, y + 13, 0, 30 * ContestTitleStrip(stage), 300, 30, titles, true, false);
-    if (!selected) SetBlendMode(kBlendNone, 0);
+    {
+      // Entries other than the chosen one are dimmed.
+      BlendScope dim(selected ? kBlendNone : kBlendAlpha, 128);
+      DrawSheetRect(x, y, user_pages::kStagePanel, user);
+      DrawImageRect(x, y + 13, 0, 30 * ContestTitleStrip(stage), 300, 30, titles, true, false);
+    }
     if (G.save.progress[stage.progressIndex] == kClearedAllCoins)
       DrawSheetRect(x - 19, y + 5, font12::kAllCoinsMark, Pic("gsx/font1.png"));
   }
@@ -95,9 +98,8 @@ void DrawBackButton(bool selected) {
     DrawSheetRect(547, b, font12::kBackWord, Pic("gsx/font1.png"));
     return;
   }
-  SetBlendMode(kBlendAlpha, 196);
+  BlendScope faint(kBlendAlpha, 196);
   DrawSheetRect(547, b, font12::kBackWord, Pic("gsx/font2.png"));
-  SetBlendMode(kBlendNone, 0);
 }
 
 void DrawInfo(const ContestStage* stage) {

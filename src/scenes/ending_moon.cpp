@@ -7,6 +7,7 @@
 #include "assets/music.h"
 #include "assets/player_sheet.h"
 #include "assets/sheet_draw.h"
+#include "platform/draw_scope.h"
 #include "platform/platform.h"
 #include "play/petals.h"
 #include "scenes/story_draw.h"
@@ -47,15 +48,17 @@ void DrawDialogueStrip() {
   if (line < 0) line = 0;
   if (line > kLastTalkLine) line = kLastTalkLine;
   auto draw = [&] { DrawImageRect(20, 530, 0, 60 * line, 800, 60, Pic("gsx/end_talk.png"), true, false); };
+  auto drawFaded = [&] {
+    BlendScope fade(kBlendAlpha, s.talkAlpha);
+    draw();
+  };
   switch (s.talkState) {
     case kIdle:
       draw();
       s.talkAlpha = 255;
       break;
     case kFadingOut: {
-      SetBlendMode(kBlendAlpha, s.talkAlpha);
-      draw();
-      SetBlendMode(kBlendNone, 0);
+      drawFaded();
       const int before = s.talkAlpha;
       s.talkAlpha -= 20;
       if (before < 40) {
@@ -66,9 +69,7 @@ void DrawDialogueStrip() {
       break;
     }
     default:
-      SetBlendMode(kBlendAlpha, s.talkAlpha);
-      draw();
-      SetBlendMode(kBlendNone, 0);
+      drawFaded();
       // 0, 20, ..., 240: thirteen frames.
       if (s.talkAlpha > 235) {
         s.talkState = kIdle;
@@ -263,10 +264,11 @@ void EndingMoonScene(int) {
     case kToCloseUp:
       DrawFaded(0, 0, Pic("gsx/room.png"), s.fadeA);
       DrawFaded(0, 0, Pic("gsx/ending.png"), s.fadeA);
-      SetBlendMode(kBlendAlpha, s.fadeB);
-      DrawImage(0, -22, Pic("gsx/room.png"), true);
-      CloseUpFigures(0, 0);
-      SetBlendMode(kBlendNone, 0);
+      {
+        BlendScope fade(kBlendAlpha, s.fadeB);
+        DrawImage(0, -22, Pic("gsx/room.png"), true);
+        CloseUpFigures(0, 0);
+      }
       Letterbox();
       StepFade(s.fadeA, -3);
       StepFade(s.fadeB, 3);

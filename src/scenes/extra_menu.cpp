@@ -5,6 +5,7 @@
 #include "app/scene_table.h"
 #include "assets/assets.h"
 #include "assets/sheet_draw.h"
+#include "platform/draw_scope.h"
 #include "platform/platform.h"
 #include "scenes/contest_menus.h"
 #include "stage/contest_stages.h"
@@ -32,11 +33,10 @@ void DrawPanels() {
   for (int g = 0; g < kContestGroups; ++g) {
     const GroupPanel& p = kPanels[g];
     const bool selected = s.groupRow == g / 2 && s.groupColumn == g % 2;
-    if (!selected) SetBlendMode(kBlendAlpha, 128);
+    BlendScope dim(selected ? kBlendNone : kBlendAlpha, 128);
     DrawSheetRect(p.x, p.y, user_pages::kGroupPanel, user);
     DrawImageRect(p.labelX, p.labelY, 658, p.labelSy, 108, p.labelH, user, true, false);
     DrawSheetRect(p.wordX, p.wordY, user_pages::kContestWord, user);
-    if (!selected) SetBlendMode(kBlendNone, 0);
   }
 }
 
@@ -46,9 +46,8 @@ void DrawBackButton() {
     DrawSheetRect(368, 480, font12::kBackWord, Pic("gsx/font1.png"));
     return;
   }
-  SetBlendMode(kBlendAlpha, 168);
+  BlendScope faint(kBlendAlpha, 168);
   DrawSheetRect(368, 480, font12::kBackWord, Pic("gsx/font2.png"));
-  SetBlendMode(kBlendNone, 0);
 }
 
 void LeaveToTitle() {

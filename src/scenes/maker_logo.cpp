@@ -4,6 +4,7 @@
 #include "app/scene_table.h"
 #include "assets/assets.h"
 #include "assets/sheet_draw.h"
+#include "platform/draw_scope.h"
 #include "platform/platform.h"
 #include "scenes/title_menu.h"
 
@@ -33,9 +34,10 @@ void MakerLogoScene(int) {
   if (app.scenePhase == kPrefetchClock) PrefetchTitlePictures();
   if (app.MenuCursor < kFadeEnd) app.MenuCursor += 2;
   const int level = app.MenuCursor < kFadeInEnd ? app.MenuCursor : kFadeEnd - app.MenuCursor;
-  SetBlendMode(kBlendAlpha, level);
-  DrawSheetRect(209, 250, ef::kMakerLogo, Pic(kMakerLogoSheet));
-  SetBlendMode(kBlendNone, 0);
+  {
+    BlendScope fade(kBlendAlpha, level);
+    DrawSheetRect(209, 250, ef::kMakerLogo, Pic(kMakerLogoSheet));
+  }
 
   const bool press = ActionHeld(kActionDecide);
   if (press && !G.input.KeyLatch) {

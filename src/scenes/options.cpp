@@ -5,6 +5,7 @@
 #include "assets/assets.h"
 #include "assets/music.h"
 #include "assets/sheet_draw.h"
+#include "platform/draw_scope.h"
 #include "platform/platform.h"
 #include "save/settings_file.h"
 #include "scenes/options_menus.h"
@@ -106,20 +107,21 @@ void DrawLitValue(int row) {
 void DrawHighlight(const RowLabel& l) {
   const int all = Pic("gsx/all_01.png");
   const int row = l.row;
-  SetBlendMode(kBlendAdd, 128);
-  DrawLabel(l, true);
-  if (row == kMusic || row == kSound) {
-    const int dy = row == kMusic ? 0 : 52;
-    DrawSheetRect(227, 91 + dy, all01::kArrowLeft, all);
-    DrawSheetRect(363, 88 + dy, all01::kArrowRight, all);
-  } else if (row == kWindowMode) {
-    DrawSheetRect(270, 206, all01::kWindowModesLit, all);
-  } else if (row == kEffects) {
-    for (int i = 0; i < kEffectLevels; ++i)
-      DrawSheetRect(307 + 70 * i, 311, all01::kEffectLevelsLit.At(i), all);
+  {
+    BlendScope add(kBlendAdd, 128);
+    DrawLabel(l, true);
+    if (row == kMusic || row == kSound) {
+      const int dy = row == kMusic ? 0 : 52;
+      DrawSheetRect(227, 91 + dy, all01::kArrowLeft, all);
+      DrawSheetRect(363, 88 + dy, all01::kArrowRight, all);
+    } else if (row == kWindowMode) {
+      DrawSheetRect(270, 206, all01::kWindowModesLit, all);
+    } else if (row == kEffects) {
+      for (int i = 0; i < kEffectLevels; ++i)
+        DrawSheetRect(307 + 70 * i, 311, all01::kEffectLevelsLit.At(i), all);
+    }
+    DrawLitValue(row);
   }
-  DrawLitValue(row);
-  SetBlendMode(kBlendNone, 255);
   if (row == kWindowMode) DrawSheetRect(490, 210, all01::kWindowNote, all);
   if (row == kEffects) DrawSheetRect(312, 350, all01::kEffectNotes.At(G.save.EffectLevel), all);
 }
@@ -128,10 +130,9 @@ void DrawGlow(const RowLabel& l) {
   int& glow = G.scenes.OptionsGlow;
   const int k = glow < 20 ? glow : 40 - glow;
   for (int i = 0; i < k; ++i) {
-    SetBlendMode(kBlendAdd, 32);
+    BlendScope add(kBlendAdd, 32);
     DrawLabel(l, true);
     DrawLitValue(l.row);
-    SetBlendMode(kBlendNone, 0);
   }
   glow += 1;
   if (glow >= 40) glow = 0;

@@ -6,6 +6,7 @@
 #include "app/scene_table.h"
 #include "assets/assets.h"
 #include "assets/music.h"
+#include "platform/draw_scope.h"
 #include "platform/platform.h"
 #include "stage/stage_format.h"
 #include "save/progress_file.h"
@@ -33,10 +34,9 @@ bool EveryStagePerfect() {
 void DrawPanel(int alpha) {
   const int index = G.play.sceneTimer;
   SceneState& s = G.scenes;
-  if (alpha < 255) SetBlendMode(kBlendAlpha, alpha);
+  BlendScope fade(alpha < 255 ? kBlendAlpha : kBlendNone, alpha);
   DrawImageRect(200, 300 - s.staffPanelY, 0, 100 * index, 400, 100, Pic("gsx/staff_roll.png"), true,
                 false);
-  SetBlendMode(kBlendNone, 0);
 }
 
 void RunPanels() {

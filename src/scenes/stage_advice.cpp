@@ -9,6 +9,7 @@
 #include "assets/assets.h"
 #include "assets/music.h"
 #include "assets/sheet_draw.h"
+#include "platform/draw_scope.h"
 #include "platform/platform.h"
 #include "scenes/story_scenes.h"
 
@@ -59,9 +60,10 @@ void DrawLine(const char* text, int bytes, int y) {
   if (bytes > static_cast<int>(sizeof shown) - 1) bytes = sizeof shown - 1;
   std::memcpy(shown, text, static_cast<size_t>(bytes));
   shown[bytes] = '\0';
-  SetBlendMode(kBlendAlpha, 96);
-  DrawText(100, y + 1, MakeColor(0, 0, 128), "%s", shown);
-  SetBlendMode(kBlendNone, 0);
+  {
+    BlendScope shadow(kBlendAlpha, 96);
+    DrawText(100, y + 1, MakeColor(0, 0, 128), "%s", shown);
+  }
   DrawText(100, y, MakeColor(0, 0, 128), "%s", shown);
 }
 

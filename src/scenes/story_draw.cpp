@@ -1,12 +1,12 @@
 #include "scenes/story_draw.h"
 
+#include "platform/draw_scope.h"
 #include "platform/platform.h"
 
 void FadeBox(int level, bool white) {
   const uint32_t color = white ? MakeColor(255, 255, 255) : MakeColor(0, 0, 0);
-  SetBlendMode(kBlendAlpha, level);
+  BlendScope fade(kBlendAlpha, level);
   DrawBox(0, 0, kScreenWidth, kScreenHeight, color, true);
-  SetBlendMode(kBlendNone, 255);
 }
 
 void Letterbox() {
@@ -16,7 +16,6 @@ void Letterbox() {
 }
 
 void DrawFaded(int x, int y, int handle, int level) {
-  SetBlendMode(kBlendAlpha, level);
+  BlendScope fade(kBlendAlpha, level);
   DrawImage(x, y, handle, true);
-  SetBlendMode(kBlendNone, 0);
 }

@@ -7,6 +7,7 @@
 #include "assets/assets.h"
 #include "assets/music.h"
 #include "assets/sheet_draw.h"
+#include "platform/draw_scope.h"
 #include "platform/platform.h"
 #include "stage/stage_format.h"
 #include "play/effects.h"
@@ -29,18 +30,16 @@ template <typename Draw>
 void Glow(int k, int s, Draw draw) {
   if (k <= 0) return;
   draw();
-  SetBlendMode(kBlendAdd, s);
+  BlendScope add(kBlendAdd, s);
   for (int i = 1; i < k; ++i) draw();
-  SetBlendMode(kBlendNone, 0);
 }
 
 // A decorative glow, or with reduced effects a single pass added at full strength.
 template <typename Draw>
 void MagicGlow(Draw draw) {
   if (G.save.EffectLevel != 0) {
-    SetBlendMode(kBlendAdd, 255);
+    BlendScope add(kBlendAdd, 255);
     draw();
-    SetBlendMode(kBlendNone, 0);
   } else {
     Glow(5, 8, draw);
   }
@@ -150,9 +149,8 @@ void DrawEntries() {
     digits(Pic("gsx/font1.png"));
   }
   if (StageClearState(choice) == kClearedAllCoins) {
-    SetBlendMode(kBlendAlpha, 168);
+    BlendScope faint(kBlendAlpha, 168);
     DrawSheetRect(300, 285, font12::kAllCoinsMark, Pic("gsx/font1.png"));
-    SetBlendMode(kBlendNone, 0);
   }
 }
 

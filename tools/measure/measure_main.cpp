@@ -15,6 +15,22 @@
 //   tovanic-measure layers COUNT SECONDS
 //                                       time to draw and show a frame of COUNT
 //                                       full-screen additive layers
+//   tovanic-measure scene NAME SECONDS [EFFECT_LEVEL]
+//                                       the named scene ("Options") entered as
+//                                       its menu entry would, without a key
+//                                       pressed: the game thread's processor
+//                                       time per frame and the whole program's
+//                                       share of a core
+//   tovanic-measure busiest SECONDS [CHARACTER]
+//                                       the busiest play (every object entry,
+//                                       40 enemies, the 60 shot slots kept
+//                                       full, darkness 2) walked through:
+//                                       processor time per frame
+//   tovanic-measure story SECONDS       each story scene in turn (prologue,
+//                                       adviser, both endings, staff roll),
+//                                       the decide key tapped every second, for
+//                                       SECONDS each or until the scene ends:
+//                                       processor time per frame of each
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -25,10 +41,13 @@
 #include <vector>
 
 #include "app/game_state.h"
+#include "app/input_script.h"
 #include "app/main_loop.h"
 #include "app/scene_table.h"
 #include "assets/assets.h"
 #include "platform/platform.h"
+#include "busiest_stage.h"
+#include "stage/stage_format.h"
 #include "stage_start.h"
 
 namespace {
@@ -105,7 +124,7 @@ int Pacing(double seconds, const char* stage, int darkness) {
       return 2;
     }
   }
-  std::vector<double> first, intervals;
+  std::vector<double> first, intervals, frameCpu;
   int64_t last = 0;
   double lastCpu = ThreadCpuMs();
   const int64_t until = NowUs() + static_cast<int64_t>(seconds * 1e6) + 1000000;
@@ -119,6 +138,7 @@ int Pacing(double seconds, const char* stage, int darkness) {
     if (last) {
       const double ms = (now - last) / 1000.0;
       (++frames > 60 ? intervals : first).push_back(ms);
+      if (frames > 60) frameCpu.push_back(cpu - lastCpu);
       // What the game's own thread worked tells a slow frame from a busy machine.
       if (ms > 25)
         std::printf("long frame %d: %.1f ms, %.1f ms of processor (scene %d)\n", frames, ms, cpu - lastCpu,
@@ -130,6 +150,7 @@ int Pacing(double seconds, const char* stage, int darkness) {
   }
   PrintIntervals("first second", first);
   PrintIntervals("frame interval", intervals);
+  PrintIntervals("game thread processor per frame", frameCpu);
   std::printf("peak memory %.1f MB\n", StatusKb("VmHWM:") * 1024 / 1e6);
   GameShutdown();
   return 0;
@@ -144,21 +165,157 @@ int Title(double seconds, int effectLevel) {
   std::vector<double> intervals;
   int64_t last = 0, until = 0;
   double cpuFrom = 0;
+  std::vector<double> frameCpu;
+  double lastThreadCpu = 0;
   for (int frames = 1; GameFrame(); ++frames) {
     const int64_t now = NowUs();
+    const double threadCpu = ThreadCpuMs();
     if (frames == 60) {
       cpuFrom = CpuMs();
       until = now + static_cast<int64_t>(seconds * 1e6);
     } else if (frames > 60) {
       intervals.push_back((now - last) / 1000.0);
+      frameCpu.push_back(threadCpu - lastThreadCpu);
       if (now >= until) break;
     }
     last = now;
+    lastThreadCpu = threadCpu;
   }
   PrintIntervals("title frame interval", intervals);
-  if (!intervals.empty())
-    std::printf("processor %.3f ms per frame over %zu frames, effect level %d\n",
-                (CpuMs() - cpuFrom) / intervals.size(), intervals.size(), effectLevel);
+  PrintIntervals("title game thread processor per frame", frameCpu);
+  if (!intervals.empty()) {
+    double wall = 0;
+    for (double ms : intervals) wall += ms;
+    const double cpu = CpuMs() - cpuFrom;
+    std::printf("processor %.3f ms per frame over %zu frames, %.1f%% of a core, effect level %d\n",
+                cpu / intervals.size(), intervals.size(), 100 * cpu / wall, effectLevel);
+  }
+  GameShutdown();
+  return 0;
+}
+
+// The interval and the game thread's processor time of each frame, noted
+// after it ran; the first frame after a (re)start only sets the clock.
+struct FrameCosts {
+  std::vector<double> intervals, cpu;
+  int64_t last = 0;
+  double lastCpu = 0;
+  void Restart() { last = 0; }
+  // Notes the frame that just ended and returns the time it ended.
+  int64_t Note() {
+    const int64_t now = NowUs();
+    const double threadCpu = ThreadCpuMs();
+    if (last) {
+      intervals.push_back((now - last) / 1000.0);
+      cpu.push_back(threadCpu - lastCpu);
+    }
+    last = now;
+    lastCpu = threadCpu;
+    return now;
+  }
+  void Print(const char* indent) const {
+    PrintIntervals((std::string(indent) + "frame interval").c_str(), intervals);
+    PrintIntervals((std::string(indent) + "game thread processor per frame").c_str(), cpu);
+  }
+};
+
+// Runs `scene` from its set-up for `seconds` of frames or until it leaves
+// for another scene, and prints what each frame cost.
+void MeasureScene(int scene, double seconds) {
+  FrameCosts costs;
+  EnterScene(scene);
+  const double wallFrom = NowUs() / 1e3, cpuFrom = CpuMs();
+  const int64_t until = NowUs() + static_cast<int64_t>(seconds * 1e6);
+  while (GameFrame() && G.app.Scene == scene)
+    if (costs.Note() >= until) break;
+  const double wallMs = NowUs() / 1e3 - wallFrom;
+  std::printf("%s: %zu frames, %.1f%% of a core\n", SceneName(scene), costs.cpu.size(),
+              100 * (CpuMs() - cpuFrom) / wallMs);
+  costs.Print("  ");
+}
+
+int SceneOfName(const std::string& name) {
+  for (int scene = 0; scene < Scene::kCount; ++scene)
+    if (SceneName(scene) && name == SceneName(scene)) return scene;
+  return -1;
+}
+
+int Still(const std::string& name, double seconds, int effectLevel) {
+  const int scene = SceneOfName(name);
+  if (scene < 0) {
+    std::fprintf(stderr, "tovanic-measure: no scene named %s\n", name.c_str());
+    return 2;
+  }
+  if (GameStartup() == -1) return 1;
+  G.save.EffectLevel = effectLevel;
+  MeasureScene(scene, seconds);
+  GameShutdown();
+  return 0;
+}
+
+int Story(double seconds) {
+  if (GameStartup() == -1) return 1;
+  // The decide key tapped for five frames in every sixty moves talk on.
+  std::vector<InputSpan> taps;
+  for (int i = 0; i < 600; ++i) {
+    taps.push_back({55, 0});
+    taps.push_back({5, kScriptZ});
+  }
+  struct StoryScene {
+    int scene, stage, character;
+  };
+  constexpr StoryScene kStory[] = {{Scene::Prologue, 1, kHeroine},
+                                   {Scene::StageAdvice, 2, kHeroine},
+                                   {Scene::EndingMoon, 50, kHeroine},
+                                   {Scene::EndingCast, 50, kFerlin},
+                                   {Scene::StaffRoll, 50, kHeroine}};
+  for (const StoryScene& s : kStory) {
+    G.stage.StageNumber = s.stage;
+    G.play.CurrentCharacter = s.character;
+    UseInputScript(taps);
+    MeasureScene(s.scene, seconds);
+  }
+  GameShutdown();
+  return 0;
+}
+
+int Busiest(double seconds, int character) {
+  if (GameStartup() == -1) return 1;
+  const std::vector<uint8_t> stage = BusiestStage();
+  std::vector<uint32_t> keys;
+  for (int64_t frame = 0; frame < 60 * 600; ++frame)
+    keys.push_back((WalkDirection(frame) == WalkKey::Left ? kScriptLeft : kScriptRight) |
+                   (WalkJumps(frame) ? kScriptX : 0));
+  std::vector<InputSpan> walk;
+  std::string error;
+  ParseInputScript(FormatInputScript(keys), walk, error);
+  StartStageBytesPlay(stage, character);
+  GameFrame();  // the set-up frame
+  UseInputScript(walk);
+  Crowd crowd;
+  crowd.Start();
+  FrameCosts costs;
+  double enemies = 0, shots = 0;
+  const int64_t until = NowUs() + static_cast<int64_t>(seconds * 1e6);
+  for (int64_t frame = 0;; ++frame) {
+    crowd.Fill(frame);
+    if (!GameFrame()) break;
+    // A miss or the clock ends the stage: it starts again, crowded again.
+    if (G.app.Scene != Scene::SinglePlay) {
+      StartStageBytesPlay(stage, character);
+      GameFrame();
+      crowd.Start();
+      costs.Restart();
+      continue;
+    }
+    for (const EnemySlot& e : G.play.enemies) enemies += e.state != 0;
+    for (const ShotSlot& s : G.play.shots) shots += s.active != 0;
+    if (costs.Note() >= until) break;
+  }
+  const double frames = std::max<size_t>(1, costs.cpu.size());
+  std::printf("busiest play, character %d: %.0f enemies, %.0f shots in flight on average\n", character,
+              enemies / frames, shots / frames);
+  costs.Print("");
   GameShutdown();
   return 0;
 }
@@ -201,7 +358,13 @@ int main(int argc, char** argv) {
   if (mode == "layers" && argc == 4) return Layers(std::atoi(argv[2]), std::atof(argv[3]));
   if (mode == "title" && (argc == 3 || argc == 4))
     return Title(std::atof(argv[2]), argc == 4 ? std::atoi(argv[3]) : 0);
+  if (mode == "scene" && (argc == 4 || argc == 5))
+    return Still(argv[2], std::atof(argv[3]), argc == 5 ? std::atoi(argv[4]) : 0);
+  if (mode == "story" && argc == 3) return Story(std::atof(argv[2]));
+  if (mode == "busiest" && (argc == 3 || argc == 4))
+    return Busiest(std::atof(argv[2]), argc == 4 ? std::atoi(argv[3]) : kHeroine);
   std::fputs("usage: tovanic-measure startup LAUNCH_NS [IDLE_SECONDS] | pacing SECONDS [STAGE [DARKNESS]] | "
-             "title SECONDS [EFFECT_LEVEL] | layers COUNT SECONDS\n", stderr);
+             "title SECONDS [EFFECT_LEVEL] | layers COUNT SECONDS | scene NAME SECONDS [EFFECT_LEVEL] | "
+             "story SECONDS | busiest SECONDS [CHARACTER]\n", stderr);
   return 2;
 }

@@ -89,6 +89,7 @@ void WaitMs(int ms) {
   if (ms > 0) H().clockMs += ms;
 }
 void SleepMs(int ms) { WaitMs(ms); }
+void SleepUs(int64_t us) { WaitMs(static_cast<int>(us / 1000)); }
 
 // ---- Sound -------------------------------------------------------------------------
 int LoadSound(const char* path, int voices) {

@@ -1,5 +1,7 @@
 // The millisecond and microsecond clocks and the waits of the SDL backend.
 #include <SDL.h>
+#include <errno.h>
+#include <time.h>
 
 #include "platform/platform.h"
 
@@ -22,4 +24,14 @@ void WaitMs(int ms) {
 
 void SleepMs(int ms) {
   if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
+}
+
+// SDL_Delay counts whole milliseconds; the frame wait needs finer steps, so
+// that it can sleep to within a fraction of a millisecond of its deadline
+// instead of spinning the rest.
+void SleepUs(int64_t us) {
+  if (us <= 0) return;
+  timespec wait{static_cast<time_t>(us / 1000000), static_cast<long>(us % 1000000 * 1000)};
+  while (nanosleep(&wait, &wait) != 0 && errno == EINTR) {
+  }
 }
