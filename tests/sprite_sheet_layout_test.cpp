@@ -1,8 +1,8 @@
 // Every rectangle the player, enemy, shot and effect drawing reads from the
 // character, enemy and effect pictures must lie inside the picture and hold
-// a drawn picture. The sizes come from the generator's layout; when the
-// generated pictures are present in the build tree their content is checked
-// too.
+// a drawn picture. The sizes and the character sheets' rectangles come from
+// the layout the game and the generator share; when the generated pictures
+// are present in the build tree their content is checked too.
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "../tools/gen_images/sheet_layout.h"
+#include "assets/player_sheet.h"
 
 namespace {
 
 using namespace art_chars;
+namespace ps = player_sheet;
 
 struct Sheet {
   const char* path;
@@ -23,10 +25,14 @@ struct Sheet {
 };
 
 constexpr Sheet kSheets[] = {
-    {"gsx/m01.png", kSmallSheetW, kSmallSheetH},   {"gsx/ferlin.png", kSmallSheetW, kSmallSheetH},
-    {"gsx/hostri.png", kSmallSheetW, kSmallSheetH}, {"gsx/dunva.png", kLargeSheetW, kLargeSheetH},
-    {"gsx/plisket.png", kLargeSheetW, kLargeSheetH}, {"gsx/en.png", kEnemySheetW, kEnemySheetH},
-    {"gsx/exp_01.png", kExplosionW, kExplosionH},   {"gsx/exp.png", kSparkW, kSparkH},
+    {"gsx/m01.png", ps::small::kSheetW, ps::small::kSheetH},
+    {"gsx/ferlin.png", ps::small::kSheetW, ps::small::kSheetH},
+    {"gsx/hostri.png", ps::small::kSheetW, ps::small::kSheetH},
+    {"gsx/dunva.png", ps::large::kSheetW, ps::large::kSheetH},
+    {"gsx/plisket.png", ps::large::kSheetW, ps::large::kSheetH},
+    {"gsx/en.png", kEnemySheetW, kEnemySheetH},
+    {"gsx/exp_01.png", kExplosionW, kExplosionH},
+    {"gsx/exp.png", kSparkW, kSparkH},
 };
 
 // `count` rectangles of w x h starting at (x, y), each `step` pixels to the
@@ -36,57 +42,69 @@ struct Strip {
   int x, y, w, h, count, step;
   const char* what;
 };
+// The character sheets' strips all run to the right.
+constexpr Strip On(unsigned sheets, const SheetStrip& s, const char* what) {
+  return {sheets, s.x, s.y, s.w, s.h, s.count, s.stepX, what};
+}
+constexpr Strip On(unsigned sheets, const SheetRect& r, const char* what) {
+  return {sheets, r.x, r.y, r.w, r.h, 1, 0, what};
+}
 
 constexpr unsigned kHeroine = 1, kFerlin = 2, kHostri = 4, kDunva = 8, kPlisket = 16, kEnemies = 32,
                    kExplosion = 64, kSparks = 128;
 constexpr unsigned kSmall = kHeroine | kFerlin | kHostri, kLarge = kDunva | kPlisket;
 
 constexpr Strip kReads[] = {
-    // Heroine, ferlin, hostri: 30 x 50 body pictures.
-    {kSmall, 0, 0, 30, 50, 3, 30, "goal and waiting loop"},
-    {kSmall, 90, 0, 30, 50, 3, 30, "magic shot"},
-    {kSmall, 180, 0, 30, 50, 5, 30, "standing loops (stage card at 210)"},
-    {kSmall, 330, 0, 30, 50, 4, 30, "rising, falling"},
-    {kSmall, 0, 50, 30, 50, 8, 30, "walking"},
-    {kSmall, 240, 50, 30, 50, 6, 30, "climbing"},
-    {kSmall, 420, 50, 30, 50, 1, 30, "miss by a shot"},
-    {kSmall, 450, 50, 30, 50, 3, 30, "flames on the player"},
-    {kSmall, 0, 100, 80, 80, 7, 80, "strike or throw"},
-    {kSmall, 0, 260, 80, 80, 3, 80, "miss"},
-    {kSmall, 671, 497, 120, 103, 1, 0, "game over"},
-    {kHeroine | kFerlin, 0, 180, 80, 80, 1, 0, "attack glow"},
-    {kHeroine | kFerlin, 90, 180, 80, 80, 1, 0, "attack glow"},
-    {kHeroine | kFerlin, 170, 180, 80, 80, 1, 0, "attack glow"},
-    {kHeroine | kFerlin, 250, 180, 80, 80, 1, 0, "attack glow"},
-    {kHeroine, 450, 0, 30, 50, 8, 30, "prologue walk"},
-    {kHeroine, 240, 260, 80, 80, 6, 80, "ending: sitting down"},
-    {kHeroine, 0, 340, 120, 108, 5, 120, "ending: close-up"},
-    {kHeroine, 0, 448, 57, 108, 7, 57, "ending: the adviser"},
-    {kHeroine, 419, 509, 93, 46, 1, 0, "ending: table"},
-    {kHeroine, 559, 458, 31, 49, 1, 0, "ending: sitting figure"},
-    {kHeroine, 607, 478, 43, 21, 1, 0, "ending: sitting figure"},
-    {kFerlin, 577, 124, 26, 6, 1, 0, "knife"},
-    {kFerlin, 612, 119, 19, 20, 2, 17, "broken knife"},
-    {kHostri, 710, 0, 30, 50, 3, 30, "detonating, placing a seal"},
-    {kHostri, 614, 138, 22, 6, 1, 0, "amulet"},
-    {kHostri, 780, 50, 20, 20, 1, 0, "seal"},
+    // Heroine, ferlin, hostri: 30 x 50 body pictures, 80 x 80 attack and miss.
+    On(kSmall, ps::small::kCheer, "goal and waiting loop"),
+    On(kSmall, ps::small::kMagic, "magic shot"),
+    On(kSmall, ps::small::kStand, "standing loops, stage card"),
+    On(kSmall, ps::small::kRise, "rising"),
+    On(kSmall, ps::small::kFall, "falling"),
+    On(kSmall, ps::small::kWalk, "walking"),
+    On(kSmall, ps::small::kClimb, "climbing"),
+    On(kSmall, ps::small::kScorched, "miss by a shot"),
+    On(kSmall, ps::small::kFlames, "flames on the player"),
+    On(kSmall, ps::small::kAttack, "strike or throw"),
+    On(kSmall, ps::small::kMiss, "miss"),
+    On(kSmall, ps::small::kGameOver, "game over"),
+    On(kHeroine | kFerlin, ps::small::kGlow[0], "attack glow"),
+    On(kHeroine | kFerlin, ps::small::kGlow[1], "attack glow"),
+    On(kHeroine | kFerlin, ps::small::kGlow[2], "attack glow"),
+    On(kHeroine | kFerlin, ps::small::kGlow[3], "attack glow"),
+    On(kHeroine, ps::small::kWalkAway, "prologue walk"),
+    On(kHeroine, ps::heroine::kSitDown, "ending: sitting down"),
+    On(kHeroine, ps::heroine::kCloseUp, "ending: close-up"),
+    On(kHeroine, ps::heroine::kAdviser, "ending: the adviser"),
+    On(kHeroine, ps::heroine::kTable, "ending: table"),
+    On(kHeroine, ps::heroine::kSittingAdviser, "ending: sitting figure"),
+    On(kHeroine, ps::heroine::kTeaTable, "ending: tea table"),
+    On(kFerlin, ps::ferlin::kKnife, "knife"),
+    On(kFerlin, ps::ferlin::kKnifeHalves, "broken knife"),
+    On(kHostri, ps::hostri::kDetonate, "detonating"),
+    On(kHostri, ps::hostri::kPlaceSeal, "placing a seal"),
+    On(kHostri, ps::hostri::kAmulet, "amulet"),
+    On(kHostri, ps::hostri::kSeal, "seal"),
     // Dunva and plisket: 80 x 80 pictures.
-    {kDunva, 0, 0, 80, 80, 8, 80, "goal, walking"},
-    {kDunva, 0, 80, 80, 80, 7, 80, "standing (stage card at 0)"},
-    {kDunva, 0, 160, 80, 80, 5, 80, "rising, falling, gliding"},
-    {kDunva, 0, 240, 80, 80, 4, 80, "miss"},
-    {kDunva, 0, 320, 80, 80, 6, 80, "climbing"},
-    {kDunva, 0, 400, 80, 80, 7, 80, "fan attack"},
-    {kDunva, 0, 480, 100, 80, 7, 100, "fan strike"},
-    {kPlisket, 0, 0, 80, 80, 8, 80, "goal, standing (stage card at 240)"},
-    {kPlisket, 0, 80, 80, 80, 8, 80, "walking"},
-    {kPlisket, 0, 160, 80, 80, 4, 80, "rising, falling"},
-    {kPlisket, 0, 240, 80, 80, 5, 80, "miss, freeze charge"},
-    {kPlisket, 0, 320, 80, 80, 6, 80, "climbing"},
-    {kPlisket, 0, 400, 80, 80, 3, 80, "rapid fire"},
-    {kPlisket, 0, 483, 299, 118, 1, 0, "freeze aura"},
-    {kLarge, 450, 160, 30, 50, 3, 30, "flames on the player"},
-    {kLarge, 520, 292, 120, 108, 1, 0, "game over"},
+    On(kDunva, ps::dunva::kCheer, "goal and waiting loop"),
+    On(kDunva, ps::dunva::kWalk, "walking"),
+    On(kDunva, ps::dunva::kStand, "standing, stage card"),
+    On(kDunva, ps::dunva::kFall, "falling, gliding"),
+    On(kDunva, ps::dunva::kFanSweep, "fan attack"),
+    On(kDunva, ps::dunva::kWind, "fan strike"),
+    On(kPlisket, ps::plisket::kCheer, "goal"),
+    On(kPlisket, ps::plisket::kStand, "standing, stage card"),
+    On(kPlisket, ps::plisket::kWalk, "walking"),
+    On(kPlisket, ps::plisket::kFall, "falling"),
+    On(kPlisket, ps::plisket::kFreezeCharge, "freeze charge"),
+    On(kPlisket, ps::plisket::kRapidFire, "rapid fire"),
+    On(kPlisket, ps::plisket::kFreezeAura, "freeze aura"),
+    On(kLarge, ps::large::kRise, "rising"),
+    On(kLarge, ps::large::kMiss, "miss"),
+    On(kLarge, ps::large::kScorched, "miss by a shot"),
+    On(kLarge, ps::large::kClimb, "climbing"),
+    On(kLarge, ps::large::kFlames, "flames on the player"),
+    On(kLarge, ps::large::kGameOver, "game over"),
     // Enemies.
     {kEnemies, 0, 0, 30, 30, 3, 30, "slime"},
     {kEnemies, 240, 10, 50, 50, 4, 60, "puff"},

@@ -64,12 +64,12 @@ int StagePicturesTest::status_ = -1;
 TEST_F(StagePicturesTest, EveryWorldHasEveryTileSheetAtItsSize) {
   ASSERT_EQ(status_, 0);
   // The layout table names the sheets in the catalogue's slot order.
-  ASSERT_EQ(std::size(kTileSheetSizes), size_t(kTileSheetCount));
+  ASSERT_EQ(std::size(tiles::kSheetSizes), size_t(kTileSheetCount));
   for (int i = 0; i < kTileSheetCount; ++i) {
-    EXPECT_STREQ(kTileSheetSizes[i].name, kTileSheetNames[i]);
+    EXPECT_STREQ(tiles::kSheetSizes[i].name, kTileSheetNames[i]);
   }
   for (int world = 1; world <= kWorldCount; ++world) {
-    for (const SheetSize& s : kTileSheetSizes) {
+    for (const SheetSize& s : tiles::kSheetSizes) {
       ExpectPicture("csx/" + std::to_string(world) + "/" + s.name, s.width, s.height);
     }
   }

@@ -6,16 +6,35 @@ struct SheetRect {
   int x, y, w, h;
 };
 
+// A run of `count` equal pictures, each stepX pixels right of and stepY
+// pixels below the one before: picture i is At(i).
+struct SheetStrip {
+  int x, y, w, h, count, stepX, stepY = 0;
+  constexpr SheetRect At(int i) const { return {x + stepX * i, y + stepY * i, w, h}; }
+};
+
 // "gsx/ui1.png", the interface sheet.
 namespace ui1 {
 inline constexpr SheetRect kPausePanel{0, 275, 195, 185};
 // The editor's menu: its panel and its seven entries, 30 pixels apart.
 inline constexpr SheetRect kEditorMenuPanel{0, 0, 190, 270};
 inline constexpr SheetRect kEditorMenuEntries{405, 368, 166, 210};
-// The panel of the editor's yes-or-no dialogs.
+// The panel of the editor's yes-or-no dialogs, their two questions (save
+// under this name, quit the editor) and their two answers.
 inline constexpr SheetRect kDialogPanel{404, 0, 256, 185};
+inline constexpr SheetRect kSaveQuestion{438, 201, 210, 35};
+inline constexpr SheetRect kQuitQuestion{589, 365, 203, 38};
+inline constexpr SheetRect kYes{438, 233, 60, 35};
+inline constexpr SheetRect kNo{438, 266, 60, 35};
+// The panel of the user stage slot menu.
+inline constexpr SheetRect kSlotMenuPanel{200, 348, 197, 253};
 // Small digits 0..9, side by side.
 constexpr SheetRect SmallDigit(int d) { return {209 + 6 * d, 104, 6, 12}; }
+// The settings page's darkness words: both, then "on" and "off" each alone
+// at its place in both.
+inline constexpr SheetRect kDarknessWords{205, 222, 120, 28};
+inline constexpr SheetRect kDarknessOn{205, 222, 50, 28};
+inline constexpr SheetRect kDarknessOff{255, 222, 60, 28};
 }  // namespace ui1
 
 // "gsx/ef.png", the general sheet.
@@ -34,6 +53,15 @@ constexpr SheetRect PauseEntry(bool editor, int entry, bool lit) {
 // heroine's magic and broom.
 inline constexpr SheetRect kBarrier{7, 8, 66, 66};
 inline constexpr SheetRect kHalo{112, 100, 103, 103};
+// The three muzzle flashes of plisket's rapid fire.
+inline constexpr SheetStrip kMuzzle{297, 402, 50, 50, 3, 50};
+// The headings of the user stage, options and key configuration pages.
+inline constexpr SheetRect kUserStagesHeading{252, 141, 242, 56};
+inline constexpr SheetRect kOptionsHeading{252, 203, 104, 49};
+inline constexpr SheetRect kKeysHeading{255, 264, 145, 49};
+// The maker's logo and the title screen's credit line.
+inline constexpr SheetRect kMakerLogo{241, 20, 382, 70};
+inline constexpr SheetRect kCredit{283, 506, 182, 29};
 // The caption shown while a retry loads.
 inline constexpr SheetRect kRetryCaption{291, 335, 188, 46};
 // The three falling petals.
@@ -53,6 +81,8 @@ inline constexpr SheetRect kCoinIcon{9, 44, 9, 11};
 // 43, 44 the settings page's arrows.
 namespace names {
 inline constexpr int kGlyphSize = 26;
+// The panel under the name being typed.
+inline constexpr SheetRect kNamePanel{0, 488, 405, 58};
 constexpr SheetRect Glyph(int g) {
   return g < 26 ? SheetRect{kGlyphSize * g, 574, kGlyphSize, kGlyphSize}
                 : SheetRect{kGlyphSize * (g - 26), 548, kGlyphSize, kGlyphSize};
@@ -86,10 +116,43 @@ inline constexpr SheetRect kAllCoinsMark{289, 282, 53, 48};
 constexpr SheetRect BigDigit(int d) { return {376 + 25 * d, 551, 25, 35}; }
 }  // namespace font12
 
+// "gsx/all_01.png", the options page.
+namespace all01 {
+// The six row labels (music, sound, window mode, keys, effects, back), 53
+// pixels apart, plain at x 20 and lit at x 336. The character page uses the
+// back label too.
+constexpr SheetRect Label(int row, bool lit) { return {lit ? 336 : 20, 14 + 53 * row, 318, 53}; }
+// The volume's two arrows, lit.
+inline constexpr SheetRect kArrowLeft{336, 320, 57, 53};
+inline constexpr SheetRect kArrowRight{336, 371, 57, 53};
+// The window modes: both words dim, both lit, and each word alone; the
+// full-screen word lies kFullScreenDx right of the window word.
+inline constexpr int kFullScreenDx = 128;
+inline constexpr SheetRect kWindowModes{20, 491, 318, 53};
+inline constexpr SheetRect kWindowModesLit{336, 491, 318, 53};
+constexpr SheetRect WindowMode(bool full) { return {20 + (full ? kFullScreenDx : 0), 544, 115, 53}; }
+// The three effect levels: dim, chosen and lit.
+inline constexpr SheetStrip kEffectLevels{20, 597, 70, 53, 3, 60};
+inline constexpr SheetStrip kEffectLevelsChosen{20, 650, 70, 53, 3, 60};
+inline constexpr SheetStrip kEffectLevelsLit{336, 438, 70, 53, 3, 60};
+// The note beside the window mode, and the note on each effect level.
+inline constexpr SheetRect kWindowNote{344, 540, 250, 36};
+inline constexpr SheetStrip kEffectNotes{344, 574, 360, 32, 3, 0, 32};
+}  // namespace all01
+
 // "gsx/etc1.png", the captions of play.
 namespace etc1 {
 inline constexpr SheetRect kTimeUp{114, 304, 171, 52};
 inline constexpr SheetRect kGameOver{18, 374, 300, 55};
+// The padlock on a world not yet open, and the six world icons.
+inline constexpr SheetRect kPadlock{18, 242, 29, 37};
+inline constexpr SheetStrip kWorldIcons{0, 535, 70, 65, 6, 70};
+// The stage card map's legend words.
+inline constexpr SheetRect kStartWord{24, 291, 57, 24};
+inline constexpr SheetRect kGoalWord{24, 336, 57, 24};
+// The adviser's message box, and the caption of a run's result.
+inline constexpr SheetRect kAdviceBox{0, 0, 800, 215};
+inline constexpr SheetRect kResultCaption{347, 278, 321, 66};
 }  // namespace etc1
 
 // "gsx/cursor.png": the editor's range labels beside conveyors, moving
@@ -102,6 +165,8 @@ inline constexpr SheetRect kHorizontalReach[3] = {{132, 234, 320, 26}, {132, 259
 inline constexpr SheetRect kTrampolineHeight[3] = {{232, 327, 49, 142}, {283, 327, 49, 142}, {345, 327, 60, 142}};
 inline constexpr SheetRect kCirclerLoop{27, 34, 164, 153};
 inline constexpr SheetRect kCirclerEight{201, 39, 246, 148};
+// The character page's heading.
+inline constexpr SheetRect kCharacterSelectHeading{484, 547, 290, 50};
 }  // namespace cursor
 
 // "gsx/user.png", the user stage and contest pages.
@@ -110,6 +175,13 @@ namespace user_pages {
 // and the contest list's heading.
 inline constexpr SheetRect kBackPlate{467, 97, 173, 44};
 inline constexpr SheetRect kContestWord{658, 202, 108, 44};
+// The contest heading, a group's panel, a stage's panel, the hint strip, and
+// the two page indicators (first page, second page).
+inline constexpr SheetRect kHeading{0, 0, 210, 50};
+inline constexpr SheetRect kGroupPanel{6, 54, 202, 129};
+inline constexpr SheetRect kStagePanel{3, 194, 301, 58};
+inline constexpr SheetRect kHint{109, 388, 549, 47};
+inline constexpr SheetStrip kPageIndicators{470, 12, 162, 30, 2, 0, 30};
 }  // namespace user_pages
 
 // "gsx/tr_all_01.png" and "gsx/tr_all_04.png": a lamp's glow and the round
@@ -118,6 +190,29 @@ namespace lights {
 inline constexpr SheetRect kLampGlow{579, 44, 61, 60};
 inline constexpr SheetRect kRoundLight{367, 13, 310, 317};
 }  // namespace lights
+
+// "gsx/ch02.png": the goal door shut and open, the start marker of each
+// character, and the bonus key.
+namespace ch02 {
+inline constexpr SheetRect kClosedDoor{20, 0, 40, 60};
+inline constexpr SheetRect kOpenDoor{60, 0, 40, 60};
+inline constexpr SheetRect kStartMarkers[5] = {
+    {100, 0, 30, 50}, {130, 0, 30, 50}, {160, 0, 30, 50}, {190, 0, 30, 50}, {220, 0, 30, 56}};
+inline constexpr SheetRect kBonusKey{0, 40, 20, 20};
+}  // namespace ch02
+
+// "gsx/sou.png": the hanging and the standing lamp, and the four clouds.
+namespace sou {
+inline constexpr SheetRect kHangingLamp{0, 0, 20, 20};
+inline constexpr SheetRect kStandingLamp{0, 20, 20, 20};
+inline constexpr SheetRect kClouds[4] = {
+    {28, 89, 109, 40}, {13, 142, 167, 72}, {12, 222, 182, 33}, {6, 268, 286, 41}};
+}  // namespace sou
+
+// "gsx/1up.png": the extra-life icons of hostri, dunva and plisket.
+namespace life_icons {
+inline constexpr SheetStrip kIcons{0, 0, 20, 20, 3, 20};
+}  // namespace life_icons
 
 // "gsx/hostri1.png": hostri's portrait, beside the strip of her eyes.
 namespace hostri1 {

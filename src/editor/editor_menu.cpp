@@ -123,12 +123,12 @@ void DrawAnswerDialog(const SheetRect& question, int choice) {
   const int ui = Pic("gsx/ui1.png");
   DrawSheetRect(495, 370, ui1::kDialogPanel, ui);
   DrawSheetRect(520, 390, question, ui);
-  DrawImageRect(605, 435, 438, 233, 60, 35, ui, true, false);
-  DrawImageRect(600, 470, 438, 266, 60, 35, ui, true, false);
+  DrawSheetRect(605, 435, ui1::kYes, ui);
+  DrawSheetRect(600, 470, ui1::kNo, ui);
   DrawAnswerHighlight(choice == 0 ? 0 : 1);
 }
 
-void DrawQuitDialog() { DrawAnswerDialog({589, 365, 203, 38}, G.app.MenuCursor); }
+void DrawQuitDialog() { DrawAnswerDialog(ui1::kQuitQuestion, G.app.MenuCursor); }
 
 void QuitDialogInput(int pad) {
   const bool held[] = {(pad & kPadUp) != 0, (pad & kPadDown) != 0, ActionHeld(kActionDecide)};

@@ -5,6 +5,8 @@
 #include "app/game_state.h"
 #include "app/input.h"
 #include "assets/assets.h"
+#include "assets/sheet_rects.h"
+#include "assets/stage_sheets.h"
 #include "editor/editor_pages.h"
 #include "editor/stage_type_page.h"
 #include "platform/draw_scope.h"
@@ -45,45 +47,51 @@ struct Icon {
   bool mirrored;
   uint8_t r, g, b;  // tint
 };
-constexpr Icon TileIcon(int code, TileRef tile, int sx, int sy, int w, int h, bool mirrored = false) {
-  return {code, true, tile.slot, int16_t(sx), int16_t(sy), int16_t(w), int16_t(h), mirrored, 255, 255, 255};
+constexpr Icon TileIcon(int code, TileRef tile, const SheetRect& s, bool mirrored = false) {
+  return {code, true, tile.slot, int16_t(s.x), int16_t(s.y), int16_t(s.w), int16_t(s.h), mirrored, 255, 255, 255};
 }
 constexpr Icon PicIcon(int code, ImageRef pic, int sx, int sy, int w, int h, bool mirrored = false,
                        uint8_t r = 255, uint8_t g = 255, uint8_t b = 255) {
   return {code, false, pic.slot, int16_t(sx), int16_t(sy), int16_t(w), int16_t(h), mirrored, r, g, b};
 }
+constexpr Icon PicIcon(int code, ImageRef pic, const SheetRect& s, bool mirrored = false) {
+  return PicIcon(code, pic, s.x, s.y, s.w, s.h, mirrored);
+}
+// The w x h piece of picture r that starts dx pixels in from its left.
+constexpr SheetRect Piece(const SheetRect& r, int dx, int w, int h) { return {r.x + dx, r.y, w, h}; }
+
 constexpr Icon kIcons[] = {
     // Block palette.
-    TileIcon(20, "20.png", 0, 0, 20, 20),
-    TileIcon(23, "23.png", 0, 0, 20, 20),
-    TileIcon(26, "26.png", 0, 0, 20, 20),
-    TileIcon(30, "30.png", 0, 0, 20, 20),
-    TileIcon(66, "66.png", 0, 0, 40, 20),
-    TileIcon(33, "33.png", 0, 0, 20, 40),
-    TileIcon(36, "36.png", 0, 0, 20, 60),
-    TileIcon(39, "39.png", 0, 0, 40, 40),
-    TileIcon(4, "01.png", 0, 0, 40, 20),  // the start of a half strip
-    TileIcon(1, "01.png", 0, 0, 70, 20),  // the start of a wide strip, longer
-    TileIcon(10, "07.png", 0, 0, 20, 50),  // the top of a half wall
-    TileIcon(7, "07.png", 0, 0, 20, 70),   // the top of a tall wall
-    TileIcon(42, "42.png", 0, 0, 20, 40),
-    TileIcon(13, "13.png", 0, 0, 40, 20),
-    TileIcon(48, "48.png", 0, 0, 40, 20, true),
-    TileIcon(54, "54.png", 0, 0, 40, 20),
-    TileIcon(57, "57.png", 0, 0, 40, 20),
-    TileIcon(60, "60.png", 0, 0, 20, 20),
-    TileIcon(63, "63.png", 0, 0, 40, 20),
-    TileIcon(70, "70.png", 0, 0, 40, 20),
-    TileIcon(73, "73.png", 0, 0, 20, 20),
-    TileIcon(76, "76.png", 0, 0, 40, 20),
-    TileIcon(79, "79.png", 0, 0, 20, 20),
-    TileIcon(27, "27.png", 0, 0, 20, 20),
-    TileIcon(98, "98.png", 0, 0, 20, 20),
-    PicIcon(210, "gsx/sou.png", 48, 89, 70, 40, true),  // the middle of the smallest cloud
-    PicIcon(204, "gsx/sou.png", 0, 0, 20, 20),
-    PicIcon(207, "gsx/sou.png", 0, 20, 20, 20),
-    PicIcon(99, "gsx/ch02.png", 20, 0, 40, 60),
-    PicIcon(97, "gsx/ch02.png", 100, 0, 30, 50),
+    TileIcon(20, "20.png", tiles::kOneCell),
+    TileIcon(23, "23.png", tiles::kOneCell),
+    TileIcon(26, "26.png", tiles::kOneCell),
+    TileIcon(30, "30.png", tiles::kBlocks20x20.At(0)),
+    TileIcon(66, "66.png", tiles::kBlocks40x20.At(0)),
+    TileIcon(33, "33.png", tiles::kBlocks20x40.At(0)),
+    TileIcon(36, "36.png", tiles::kBlocks20x60.At(0)),
+    TileIcon(39, "39.png", tiles::kBlocks40x40.At(0)),
+    TileIcon(4, "01.png", Piece(tiles::kHalfStrips.At(0), 0, 40, 20)),  // the start of a half strip
+    TileIcon(1, "01.png", Piece(tiles::kStrips.At(0), 0, 70, 20)),      // the start of a wide strip, longer
+    TileIcon(10, "07.png", Piece(tiles::kHalfWall, 0, 20, 50)),         // the top of a half wall
+    TileIcon(7, "07.png", Piece(tiles::kWall, 0, 20, 70)),              // the top of a tall wall
+    TileIcon(42, "42.png", tiles::kSpikesTop),
+    TileIcon(13, "13.png", tiles::kSpikesLeft),
+    TileIcon(48, "48.png", tiles::kConveyor.At(0), true),
+    TileIcon(54, "54.png", tiles::kVerticalPlatforms.At(0)),
+    TileIcon(57, "57.png", tiles::kHorizontalPlatforms.At(0)),
+    TileIcon(60, "60.png", tiles::kCrumblingSmall.At(0)),
+    TileIcon(63, "63.png", tiles::kCrumblingWide.At(0)),
+    TileIcon(70, "70.png", tiles::kTrampolines.At(0)),
+    TileIcon(73, "73.png", tiles::kIceSmall.At(0)),
+    TileIcon(76, "76.png", tiles::kIceWide.At(0)),
+    TileIcon(79, "79.png", tiles::kLadder),
+    TileIcon(27, "27.png", tiles::kBlinkingBlocks.At(0)),
+    TileIcon(98, "98.png", tiles::kKey),
+    PicIcon(210, "gsx/sou.png", Piece(sou::kClouds[0], 20, 70, 40), true),  // the middle of the smallest cloud
+    PicIcon(204, "gsx/sou.png", sou::kHangingLamp),
+    PicIcon(207, "gsx/sou.png", sou::kStandingLamp),
+    PicIcon(99, "gsx/ch02.png", ch02::kClosedDoor),
+    PicIcon(97, "gsx/ch02.png", ch02::kStartMarkers[kHeroine]),
     // Enemy and item palette.
     PicIcon(101, "gsx/en.png", 0, 0, 30, 30, true),
     PicIcon(103, "gsx/en.png", 60, 390, 30, 30, true),
@@ -98,13 +106,13 @@ constexpr Icon kIcons[] = {
     PicIcon(115, "gsx/en.png", 60, 60, 20, 20, true),
     PicIcon(119, "gsx/en.png", 90, 360, 30, 30, true),
     PicIcon(86, "gsx/en.png", 600, 0, 30, 30),
-    TileIcon(80, "80.png", 0, 0, 20, 20),
-    TileIcon(81, "80.png", 20, 0, 20, 20),
-    TileIcon(82, "80.png", 40, 0, 20, 20),
-    TileIcon(83, "80.png", 60, 0, 20, 20),
-    TileIcon(84, "80.png", 80, 0, 20, 20),
-    TileIcon(85, "80.png", 100, 0, 20, 20),
-    TileIcon(87, "80.png", 120, 0, 20, 20),
+    TileIcon(80, "80.png", tiles::kHeroineLife),
+    TileIcon(81, "80.png", tiles::kHourglass),
+    TileIcon(82, "80.png", tiles::kInvincibility),
+    TileIcon(83, "80.png", tiles::kEnemyFreeze),
+    TileIcon(84, "80.png", tiles::kEnemyShotBlock),
+    TileIcon(85, "80.png", tiles::kMagic),
+    TileIcon(87, "80.png", tiles::kBroom),
 };
 
 // Every palette code has its picture.

@@ -69,7 +69,7 @@ void DrawKeyboard(int pic) {
 
 void DrawNamePanel(int pic) {
   const SlotListState& s = S();
-  DrawImageRect(60, 385, 0, 488, 405, 58, pic, true, false);
+  DrawSheetRect(60, 385, names::kNamePanel, pic);
   if (s.NameLength < kNameGlyphs)
     DrawBox(82 + 24 * s.NameLength, 428, 102 + 24 * s.NameLength, 430, MakeColor(255, 255, 255), true);
   for (int i = 0; i < s.NameLength && i < kNameGlyphs; ++i) {
@@ -82,7 +82,7 @@ void DrawSaveScreen() {
   const int pic = Pic("gsx/name.png");
   DrawKeyboard(pic);
   DrawNamePanel(pic);
-  if (S().dialogOpen) DrawAnswerDialog({438, 201, 210, 35}, S().dialogChoice);
+  if (S().dialogOpen) DrawAnswerDialog(ui1::kSaveQuestion, S().dialogChoice);
   if (S().saveFailed) DrawText(270, 570, MakeColor(255, 255, 255), "%s", kSaveFailedLine);
 }
 

@@ -3,6 +3,7 @@
 #include "app/game_state.h"
 #include "app/input.h"
 #include "assets/assets.h"
+#include "assets/sheet_draw.h"
 #include "editor/editor_pages.h"
 #include "platform/draw_scope.h"
 #include "platform/platform.h"
@@ -101,12 +102,12 @@ void DrawTime() {
 
 void DrawDarkness() {
   const int ui = Pic("gsx/ui1.png");
-  DrawImageRect(400, 171, 205, 222, 120, 28, ui, true, false);
+  DrawSheetRect(400, 171, ui1::kDarknessWords, ui);
   BrightScope chosen(255, 128, 128);
   if (G.stage.StageDarkness != 0) {
-    DrawImageRect(400, 171, 205, 222, 50, 28, ui, true, false);
+    DrawSheetRect(400, 171, ui1::kDarknessOn, ui);
   } else {
-    DrawImageRect(450, 171, 255, 222, 60, 28, ui, true, false);
+    DrawSheetRect(450, 171, ui1::kDarknessOff, ui);
   }
 }
 
@@ -115,10 +116,10 @@ void DrawWorlds() {
   const int open = HighestOpenWorld();
   for (int k = 1; k <= kWorldSets; ++k) {
     const int x = 170 + 90 * (k - 1);
-    DrawImageRect(x, 280, (k - 1) * 70, 535, 70, 65, etc, true, false);
+    DrawSheetRect(x, 280, etc1::kWorldIcons.At(k - 1), etc);
     if (k > open) {
       DrawBox(x, 280, x + 70, 280 + 65, MakeColor(255, 255, 255), true);
-      DrawImageRect(x + 20, 295, 18, 242, 29, 37, etc, true, false);
+      DrawSheetRect(x + 20, 295, etc1::kPadlock, etc);
     }
     if (k != G.editor.pageColumn) {
       BlendScope veil(kBlendAlpha, 128);

@@ -108,7 +108,7 @@ void DrawSlotMenu() {
     for (int k = 0; k < kVisibleRows; ++k)
       if (k != L().listRow) DrawBox(18, RowTop(k), 784, RowTop(k) + 68, MakeColor(0, 0, 0), true);
   }
-  DrawImageRect(500, 200, 200, 348, 197, 253, Pic("gsx/ui1.png"), true, false);
+  DrawSheetRect(500, 200, ui1::kSlotMenuPanel, Pic("gsx/ui1.png"));
   const bool exists = HighlightedExists();
   for (int i = 0; i <= kLastEntry; ++i) {
     const int y = 220 + 52 * i;
@@ -129,7 +129,7 @@ void DrawHelpLine() {
 
 void DrawList() {
   DrawImage(0, 0, Pic("gsx/ori_sele.png"), true);
-  DrawImageRect(280, 10, 252, 141, 242, 56, Pic("gsx/ef.png"), true, false);
+  DrawSheetRect(280, 10, ef::kUserStagesHeading, Pic("gsx/ef.png"));
   DrawRowFrames();
   DrawRows();
   if (L().phase == 1) DrawSlotMenu();

@@ -2,6 +2,8 @@
 
 #include "app/game_state.h"
 #include "assets/assets.h"
+#include "assets/player_sheet.h"
+#include "assets/sheet_draw.h"
 #include "platform/draw_scope.h"
 #include "platform/platform.h"
 #include "stage/stage_format.h"
@@ -42,9 +44,8 @@ void DrawPieces(const EffectSlot& e) {
   for (int i = 0; i < kParticlesOf[e.kind]; ++i) {
     BlendScope fade(kBlendAlpha, e.level[i]);
     if (e.kind == 7) {
-      constexpr int kHalves[2] = {612, 629};
-      DrawImageRect(ScreenX(e.px[i]), ScreenY(e.py[i]), kHalves[i], 119, 19, 20,
-                    G.assets.PlayerSheet, true, false);
+      DrawSheetRect(ScreenX(e.px[i]), ScreenY(e.py[i]), player_sheet::ferlin::kKnifeHalves.At(i),
+                    G.assets.PlayerSheet);
     } else {
       DrawImageRect(ScreenX(e.px[i]), ScreenY(e.py[i]), 0, 0, 10, 10, PieceSheetOf(e.code), true,
                     false);

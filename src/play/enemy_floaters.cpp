@@ -6,6 +6,7 @@
 
 #include "app/game_state.h"
 #include "assets/assets.h"
+#include "assets/sheet_draw.h"
 #include "platform/draw_scope.h"
 #include "platform/platform.h"
 #include "play/effects.h"
@@ -307,7 +308,7 @@ void RunStatue(EnemyView& v) {
 void RunBonusKey(EnemyView& v) {
   EnemySlot& e = v.e;
   if (e.state != EnemyState::Alive) return;
-  DrawImageRect(v.sx, v.sy, 0, 40, 20, 20, Pic("gsx/ch02.png"), true, false);
+  DrawSheetRect(v.sx, v.sy, ch02::kBonusKey, Pic("gsx/ch02.png"));
   if (v.px + 5 < v.sx + 20 && v.sx < v.px + 25 && v.py + 15 < v.sy + 20 && v.sy < v.py + 51) {
     ++G.play.PlayerState.keysTaken;
     e.state = EnemyState::Free;

@@ -5,6 +5,7 @@
 #include "app/scene_table.h"
 #include "assets/assets.h"
 #include "assets/music.h"
+#include "assets/player_sheet.h"
 #include "assets/sheet_draw.h"
 #include "platform/platform.h"
 #include "stage/stage_format.h"
@@ -27,9 +28,9 @@ void GameOverScene(int) {
   DrawSheetRect(240, 150, etc1::kGameOver, Pic("gsx/etc1.png"));
   const int character = G.play.CurrentCharacter;
   if (character == kDunva || character == kPlisket) {
-    DrawImageRect(330, 320, 520, 292, 120, 108, G.assets.PlayerSheet, true, false);
+    DrawSheetRect(330, 320, player_sheet::large::kGameOver, G.assets.PlayerSheet);
   } else {
-    DrawImageRect(330, 320, 671, 497, 120, 103, G.assets.PlayerSheet, true, false);
+    DrawSheetRect(330, 320, player_sheet::small::kGameOver, G.assets.PlayerSheet);
   }
   const bool decide = ActionHeld(kActionDecide);
   if (IsMusicPlaying() && !decide) return;

@@ -23,7 +23,7 @@ int CloudPeriod(int code) {
 void DrawLamp(const LampLook& look, int sx, int sy, int flicker) {
   const int glow = Pic("gsx/tr_all_01.png");
   const int light = Pic("gsx/tr_all_04.png");
-  DrawImageRect(sx, sy, 0, look.srcY, 20, 20, Pic("gsx/sou.png"), true, false);
+  DrawSheetRect(sx, sy, look.src, Pic("gsx/sou.png"));
   BrightScope tint(look.r, look.g, look.b);
   const int glowY = sy + look.glowDy;
   {
@@ -106,8 +106,7 @@ void DrawMovingObject(int scene, int code, int x, int y, int index, int noCamera
     DrawLamp(*lamp, at.x, at.y, m.flicker);
     StepLamp(m);
   } else if (const CloudLook* c = FindCloudLook(code)) {
-    DrawImageRect(at.x + c->dx, at.y + c->dy, c->srcX, c->srcY, c->w, c->h, Pic("gsx/sou.png"), true,
-                  c->mirrored);
+    DrawSheetRect(at.x + c->dx, at.y + c->dy, c->src, Pic("gsx/sou.png"), c->mirrored);
     DriftCloud(m);
   }
 }

@@ -5,6 +5,7 @@
 
 #include "app/game_state.h"
 #include "assets/assets.h"
+#include "assets/player_sheet.h"
 #include "assets/sheet_draw.h"
 #include "platform/draw_scope.h"
 #include "platform/platform.h"
@@ -12,12 +13,14 @@
 
 namespace {
 
-// While a counter lies in first..last the picture's source x is sx, drawn dy
-// pixels below the pose's place.
+namespace ps = player_sheet;
+
+// While a counter lies in first..last the picture is number `frame` of the
+// pose's strip, drawn dy pixels below the pose's place.
 struct Span {
   int first;
   int last;
-  int sx;
+  int frame;
   int dy;
 };
 constexpr int kOn = INT_MAX;  // "and more"
@@ -31,76 +34,74 @@ const Span* Find(const Span (&table)[N], int value) {
 }
 
 // ---- The heroine, ferlin and hostri: 30 x 50 pictures on the body cell ----
-constexpr Span kSmallGoal[] = {{0, 9, 0, 0}, {10, 19, 30, 0}, {20, 29, 60, 0}, {30, 39, 30, 0},
+constexpr Span kSmallGoal[] = {{0, 9, 0, 0}, {10, 19, 1, 0}, {20, 29, 2, 0}, {30, 39, 1, 0},
                                {40, 40, 0, 0}};
-constexpr Span kSmallMiss[] = {{0, 7, 0, 0}, {8, 15, 80, 0}, {16, kOn, 160, 0}};
-constexpr Span kSmallClimb[] = {{0, 6, 240, 0},   {7, 13, 270, 0},  {14, 20, 300, 0},
-                                {21, 27, 330, 0}, {28, 34, 360, 0}, {35, kOn, 390, 0}};
-constexpr Span kSmallIdle[] = {{0, 9, 0, 0}, {10, 19, 30, 0}, {20, 29, 60, 0}, {30, 39, 30, 0}};
-constexpr Span kSmallStand[] = {{0, 9, 180, 0},     {10, 19, 210, 0},   {20, 29, 240, 0},
-                                {30, 39, 210, 0},   {100, 109, 180, 0}, {110, 119, 270, 0},
-                                {120, 129, 300, 0}, {130, 139, 270, 0}};
-constexpr Span kSmallWalk[] = {{1, 4, 0, 0},     {5, 8, 30, 2},    {9, 12, 60, 4},
-                               {13, 16, 90, 2},  {17, 20, 120, 0}, {21, 24, 150, 2},
-                               {25, 28, 180, 4}, {29, 32, 210, 2}};
-constexpr Span kSmallFall[] = {{0, 4, 360, 0}, {5, 9, 390, 0}, {10, 14, 420, 0}};
-constexpr Span kMagicShot[] = {{1, 4, 90, 0}, {5, 9, 120, 0}, {10, 14, 150, 0}, {15, kOn, 120, 0}};
-constexpr Span kSealPlacing[] = {{1, 3, 770, 0}, {4, 7, 740, 0}, {8, kOn, 770, 0}};
-constexpr Span kStrike[] = {{1, 5, 0, 0},     {6, 11, 80, 0},   {12, 17, 160, 0}, {18, 23, 240, 0},
-                            {24, 29, 320, 0}, {30, 35, 400, 0}, {36, 40, 480, 0}};
-constexpr Span kThrow[] = {{1, 2, 0, 0},     {3, 5, 80, 0},    {6, 8, 160, 0},  {9, 11, 240, 0},
-                           {12, 14, 320, 0}, {15, 17, 400, 0}, {18, 20, 480, 0}};
-constexpr Span kHeroineGlow[] = {{12, 17, 0, 0}, {18, 23, 90, 0}, {24, 29, 170, 0},
-                                 {30, 35, 250, 0}};
-constexpr Span kFerlinGlow[] = {{6, 11, 0, 0}, {12, 14, 90, 0}, {15, 17, 170, 0}, {18, 20, 250, 0}};
+constexpr Span kSmallMiss[] = {{0, 7, 0, 0}, {8, 15, 1, 0}, {16, kOn, 2, 0}};
+constexpr Span kSmallClimb[] = {{0, 6, 0, 0},   {7, 13, 1, 0},  {14, 20, 2, 0},
+                                {21, 27, 3, 0}, {28, 34, 4, 0}, {35, kOn, 5, 0}};
+constexpr Span kSmallIdle[] = {{0, 9, 0, 0}, {10, 19, 1, 0}, {20, 29, 2, 0}, {30, 39, 1, 0}};
+constexpr Span kSmallStand[] = {{0, 9, 0, 0},     {10, 19, 1, 0},   {20, 29, 2, 0},
+                                {30, 39, 1, 0},   {100, 109, 0, 0}, {110, 119, 3, 0},
+                                {120, 129, 4, 0}, {130, 139, 3, 0}};
+constexpr Span kSmallWalk[] = {{1, 4, 0, 0},   {5, 8, 1, 2},   {9, 12, 2, 4},  {13, 16, 3, 2},
+                               {17, 20, 4, 0}, {21, 24, 5, 2}, {25, 28, 6, 4}, {29, 32, 7, 2}};
+constexpr Span kSmallFall[] = {{0, 4, 0, 0}, {5, 9, 1, 0}, {10, 14, 2, 0}};
+constexpr Span kMagicShot[] = {{1, 4, 0, 0}, {5, 9, 1, 0}, {10, 14, 2, 0}, {15, kOn, 1, 0}};
+constexpr Span kSealPlacing[] = {{1, 3, 1, 0}, {4, 7, 0, 0}, {8, kOn, 1, 0}};
+constexpr Span kStrike[] = {{1, 5, 0, 0},   {6, 11, 1, 0},  {12, 17, 2, 0}, {18, 23, 3, 0},
+                            {24, 29, 4, 0}, {30, 35, 5, 0}, {36, 40, 6, 0}};
+constexpr Span kThrow[] = {{1, 2, 0, 0},   {3, 5, 1, 0},   {6, 8, 2, 0},  {9, 11, 3, 0},
+                           {12, 14, 4, 0}, {15, 17, 5, 0}, {18, 20, 6, 0}};
+// Frames of the glow (ps::small::kGlow).
+constexpr Span kHeroineGlow[] = {{12, 17, 0, 0}, {18, 23, 1, 0}, {24, 29, 2, 0}, {30, 35, 3, 0}};
+constexpr Span kFerlinGlow[] = {{6, 11, 0, 0}, {12, 14, 1, 0}, {15, 17, 2, 0}, {18, 20, 3, 0}};
 
 // ---- Dunva: 80 x 80 pictures, x - 25 ----
-constexpr Span kDunvaGoal[] = {{0, 9, 0, -18}, {10, 19, 80, -19}, {20, 29, 160, -20},
-                               {30, kOn, 240, -19}};
-constexpr Span kDunvaMiss[] = {{0, 7, 0, -15}, {8, 15, 80, -15}, {16, kOn, 160, -15}};
-constexpr Span kDunvaClimb[] = {{0, 6, 0, -20},    {7, 13, 80, -20},   {14, 20, 160, -20},
-                                {21, 27, 240, -20}, {28, 34, 320, -20}, {35, kOn, 400, -20}};
-constexpr Span kDunvaIdle[] = {{0, 9, 0, -18}, {10, 19, 80, -19}, {20, 29, 160, -20},
-                               {30, 39, 240, -19}};
-constexpr Span kDunvaStand[] = {{0, 9, 0, -18},      {10, 19, 80, -19},   {20, 29, 160, -20},
-                                {30, 39, 240, -19},  {100, 109, 0, -18},  {110, 119, 320, -19},
-                                {120, 129, 400, -20}, {130, 139, 480, -19}};
-constexpr Span kDunvaWalk[] = {{1, 4, 320, -16},   {5, 8, 400, -18},   {9, 12, 480, -20},
-                               {13, 16, 560, -18}, {17, 20, 320, -16}, {21, 24, 400, -18},
-                               {25, 28, 480, -20}, {29, 32, 560, -18}};
-constexpr Span kDunvaFall[] = {{0, 9, 80, -20}, {10, 19, 160, -20}, {20, 29, 240, -20},
-                               {30, 39, 320, -20}};
-constexpr Span kDunvaGlide[] = {{0, 6, 80, -20}, {7, 13, 160, -20}, {14, 20, 240, -20},
-                                {21, 27, 320, -20}};
+constexpr Span kDunvaGoal[] = {{0, 9, 0, -18}, {10, 19, 1, -19}, {20, 29, 2, -20},
+                               {30, kOn, 3, -19}};
+constexpr Span kDunvaMiss[] = {{0, 7, 0, -15}, {8, 15, 1, -15}, {16, kOn, 2, -15}};
+constexpr Span kDunvaClimb[] = {{0, 6, 0, -20},   {7, 13, 1, -20},  {14, 20, 2, -20},
+                                {21, 27, 3, -20}, {28, 34, 4, -20}, {35, kOn, 5, -20}};
+constexpr Span kDunvaIdle[] = {{0, 9, 0, -18}, {10, 19, 1, -19}, {20, 29, 2, -20},
+                               {30, 39, 3, -19}};
+constexpr Span kDunvaStand[] = {{0, 9, 0, -18},     {10, 19, 1, -19},   {20, 29, 2, -20},
+                                {30, 39, 3, -19},   {100, 109, 0, -18}, {110, 119, 4, -19},
+                                {120, 129, 5, -20}, {130, 139, 6, -19}};
+constexpr Span kDunvaWalk[] = {{1, 4, 0, -16},   {5, 8, 1, -18},   {9, 12, 2, -20},
+                               {13, 16, 3, -18}, {17, 20, 0, -16}, {21, 24, 1, -18},
+                               {25, 28, 2, -20}, {29, 32, 3, -18}};
+constexpr Span kDunvaFall[] = {{0, 9, 0, -20}, {10, 19, 1, -20}, {20, 29, 2, -20},
+                               {30, 39, 3, -20}};
+constexpr Span kDunvaGlide[] = {{0, 6, 0, -20}, {7, 13, 1, -20}, {14, 20, 2, -20},
+                                {21, 27, 3, -20}};
 
 // ---- Plisket: 80 x 80 pictures at (x - 25, y - 16) ----
-constexpr Span kPlisketGoal[] = {{0, 9, 0, 0}, {10, 19, 80, 0}, {20, 29, 160, 0},
-                                 {30, kOn, 80, 0}};
-constexpr Span kPlisketMiss[] = {{0, 7, 0, 0}, {8, 15, 80, 0}, {16, kOn, 160, 0}};
-constexpr Span kPlisketClimb[] = {{0, 6, 0, 0},    {7, 13, 80, 0},   {14, 20, 160, 0},
-                                  {21, 27, 240, 0}, {28, 34, 320, 0}, {35, kOn, 400, 0}};
-constexpr Span kPlisketIdle[] = {{0, 9, 0, 0}, {10, 19, 80, 0}, {20, 29, 160, 0}, {30, 39, 80, 0}};
-constexpr Span kPlisketStand[] = {{0, 9, 240, 0},     {10, 19, 320, 0},   {20, 29, 400, 0},
-                                  {30, 39, 320, 0},   {100, 109, 240, 0}, {110, 119, 480, 0},
-                                  {120, 129, 560, 0}, {130, 139, 480, 0}};
-constexpr Span kPlisketWalk[] = {{1, 4, 0, -16},     {5, 8, 80, -14},    {9, 12, 160, -12},
-                                 {13, 16, 240, -14}, {17, 20, 320, -16}, {21, 24, 400, -14},
-                                 {25, 28, 480, -12}, {29, 32, 560, -14}};
-constexpr Span kPlisketFall[] = {{0, 9, 80, 0}, {10, 19, 160, 0}, {20, 29, 240, 0},
-                                 {30, 39, 160, 0}};
-constexpr Span kRapidFire[] = {{0, 2, 0, 0}, {3, 5, 80, 0}, {6, 8, 160, 0}};
-constexpr Span kMuzzle[] = {{0, 2, 297, 0}, {3, 5, 347, 0}, {6, 8, 397, 0}};
+constexpr Span kPlisketGoal[] = {{0, 9, 0, 0}, {10, 19, 1, 0}, {20, 29, 2, 0}, {30, kOn, 1, 0}};
+constexpr Span kPlisketMiss[] = {{0, 7, 0, 0}, {8, 15, 1, 0}, {16, kOn, 2, 0}};
+constexpr Span kPlisketClimb[] = {{0, 6, 0, 0},   {7, 13, 1, 0},  {14, 20, 2, 0},
+                                  {21, 27, 3, 0}, {28, 34, 4, 0}, {35, kOn, 5, 0}};
+constexpr Span kPlisketIdle[] = {{0, 9, 0, 0}, {10, 19, 1, 0}, {20, 29, 2, 0}, {30, 39, 1, 0}};
+constexpr Span kPlisketStand[] = {{0, 9, 0, 0},     {10, 19, 1, 0},   {20, 29, 2, 0},
+                                  {30, 39, 1, 0},   {100, 109, 0, 0}, {110, 119, 3, 0},
+                                  {120, 129, 4, 0}, {130, 139, 3, 0}};
+constexpr Span kPlisketWalk[] = {{1, 4, 0, -16},   {5, 8, 1, -14},   {9, 12, 2, -12},
+                                 {13, 16, 3, -14}, {17, 20, 4, -16}, {21, 24, 5, -14},
+                                 {25, 28, 6, -12}, {29, 32, 7, -14}};
+constexpr Span kPlisketFall[] = {{0, 9, 0, 0}, {10, 19, 1, 0}, {20, 29, 2, 0}, {30, 39, 1, 0}};
+constexpr Span kRapidFire[] = {{0, 2, 0, 0}, {3, 5, 1, 0}, {6, 8, 2, 0}};
+// Frames of the muzzle flash (ef::kMuzzle).
+constexpr Span kMuzzle[] = {{0, 2, 0, 0}, {3, 5, 1, 0}, {6, 8, 2, 0}};
 
 enum class Pose { Goal, Miss, Attack, Climb, Idle, Stand, Walk, Rise, Fall };
 
 const PlayerRecord& P() { return G.play.PlayerState; }
 bool Mirrored() { return P().facingLeft != 0; }
 
-void Sheet(int x, int y, int sx, int sy, int w, int h, bool mirrored) {
-  DrawImageRect(x, y, sx, sy, w, h, G.assets.PlayerSheet, true, mirrored);
+void Sheet(int x, int y, const SheetRect& r, bool mirrored) {
+  DrawSheetRect(x, y, r, G.assets.PlayerSheet, mirrored);
 }
-void Small(const Span* s, int sy, bool mirrored) {
-  if (s) Sheet(P().x, P().y + s->dy, s->sx, sy, 30, 50, mirrored);
+void Small(const Span* s, const SheetStrip& strip, bool mirrored) {
+  if (s) Sheet(P().x, P().y + s->dy, strip.At(s->frame), mirrored);
 }
 
 Pose ChoosePose() {
@@ -122,13 +123,13 @@ Pose ChoosePose() {
 void DrawAttackGlow(const Span* s, int addLevel) {
   if (s == nullptr) return;
   const PlayerRecord& p = P();
-  const int x = s->sx == 0 ? p.x - 20 : (p.facingLeft ? p.x - 30 : p.x - 10);
+  const int x = s->frame == 0 ? p.x - 20 : (p.facingLeft ? p.x - 30 : p.x - 10);
   // The first copy keeps the blending it is drawn with (the cyan pass of the
   // invincibility flash adds it too).
-  Sheet(x, p.y - 15, s->sx, 180, 80, 80, Mirrored());
+  Sheet(x, p.y - 15, ps::small::kGlow[s->frame], Mirrored());
   for (int i = 1; i < 5; ++i) {
     BlendScope glow(kBlendAdd, addLevel);
-    Sheet(x, p.y - 15, s->sx, 180, 80, 80, Mirrored());
+    Sheet(x, p.y - 15, ps::small::kGlow[s->frame], Mirrored());
   }
 }
 
@@ -136,14 +137,14 @@ void DrawSmallAttack() {
   const PlayerRecord& p = P();
   const int character = G.play.CurrentCharacter;
   if (character == kHostri && p.specialActive) {
-    Small(Find(kSealPlacing, p.attackFrame), 0, Mirrored());
+    Small(Find(kSealPlacing, p.attackFrame), ps::hostri::kPlaceSeal, Mirrored());
   } else if (character == kHostri && p.detonating) {
-    Sheet(p.x, p.y, 710, 0, 30, 50, Mirrored());
+    Sheet(p.x, p.y, ps::hostri::kDetonate, Mirrored());
   } else if (p.attackMode == 2) {
-    Small(Find(kMagicShot, p.attackFrame), 0, Mirrored());
+    Small(Find(kMagicShot, p.attackFrame), ps::small::kMagic, Mirrored());
   } else if (p.attackMode == 1) {
     const Span* s = Find(character == kHeroine ? kStrike : kThrow, p.attackFrame);
-    if (s) Sheet(p.x - 20, p.y - 15, s->sx, 100, 80, 80, Mirrored());
+    if (s) Sheet(p.x - 20, p.y - 15, ps::small::kAttack.At(s->frame), Mirrored());
     if (character == kHeroine) DrawAttackGlow(Find(kHeroineGlow, p.attackFrame), 64);
     if (character == kFerlin) DrawAttackGlow(Find(kFerlinGlow, p.attackFrame), 32);
   }
@@ -153,87 +154,87 @@ void DrawSmall(Pose pose) {
   const PlayerRecord& p = P();
   switch (pose) {
     case Pose::Goal:
-      Small(Find(kSmallGoal, p.poseTimer), 0, false);
+      Small(Find(kSmallGoal, p.poseTimer), ps::small::kCheer, false);
       break;
     case Pose::Miss:
       if (p.shotDeath) {
-        Sheet(p.x, p.y, 420, 50, 30, 50, Mirrored());
+        Sheet(p.x, p.y, ps::small::kScorched, Mirrored());
       } else if (const Span* s = Find(kSmallMiss, p.sequenceCounter)) {
-        Sheet(p.facingLeft ? p.x : p.x - 45, p.y - 15, s->sx, 260, 80, 80, Mirrored());
+        Sheet(p.facingLeft ? p.x : p.x - 45, p.y - 15, ps::small::kMiss.At(s->frame), Mirrored());
       }
       break;
     case Pose::Attack:
       DrawSmallAttack();
       break;
     case Pose::Climb:
-      Small(Find(kSmallClimb, p.climbFrame), 50, false);
+      Small(Find(kSmallClimb, p.climbFrame), ps::small::kClimb, false);
       break;
     case Pose::Idle:
-      Small(Find(kSmallIdle, p.idleFrame), 0, false);
+      Small(Find(kSmallIdle, p.idleFrame), ps::small::kCheer, false);
       break;
     case Pose::Stand:
-      Small(Find(kSmallStand, p.poseTimer), 0, Mirrored());
+      Small(Find(kSmallStand, p.poseTimer), ps::small::kStand, Mirrored());
       break;
     case Pose::Walk:
-      Small(Find(kSmallWalk, p.walkFrame), 50, Mirrored());
+      Small(Find(kSmallWalk, p.walkFrame), ps::small::kWalk, Mirrored());
       break;
     case Pose::Rise:
-      Sheet(p.x, p.y, 330, 0, 30, 50, Mirrored());
+      Sheet(p.x, p.y, ps::small::kRise, Mirrored());
       break;
     case Pose::Fall:
-      Small(Find(kSmallFall, p.airFrame), 0, Mirrored());
+      Small(Find(kSmallFall, p.airFrame), ps::small::kFall, Mirrored());
       break;
   }
 }
 
 // An 80 x 80 picture of dunva at x - 25, its own y offset from the span.
-void Dunva(const Span* s, int sy, bool mirrored) {
-  if (s) Sheet(P().x - 25, P().y + s->dy, s->sx, sy, 80, 80, mirrored);
+void Dunva(const Span* s, const SheetStrip& strip, bool mirrored) {
+  if (s) Sheet(P().x - 25, P().y + s->dy, strip.At(s->frame), mirrored);
 }
 
 void DrawDunva(Pose pose) {
   const PlayerRecord& p = P();
   switch (pose) {
     case Pose::Goal:
-      Dunva(Find(kDunvaGoal, p.poseTimer), 0, false);
+      Dunva(Find(kDunvaGoal, p.poseTimer), ps::dunva::kCheer, false);
       break;
     case Pose::Miss:
       if (p.shotDeath) {
-        Sheet(p.x - 25, p.y - 15, 240, 240, 80, 80, Mirrored());
+        Sheet(p.x - 25, p.y - 15, ps::large::kScorched, Mirrored());
       } else {
-        Dunva(Find(kDunvaMiss, p.sequenceCounter), 240, Mirrored());
+        Dunva(Find(kDunvaMiss, p.sequenceCounter), ps::large::kMiss, Mirrored());
       }
       break;
     case Pose::Attack:
       if (const Span* s = Find(kThrow, p.attackFrame)) {
-        Sheet(p.x - 20, p.y - 15, s->sx, 400, 80, 80, Mirrored());
+        Sheet(p.x - 20, p.y - 15, ps::dunva::kFanSweep.At(s->frame), Mirrored());
       }
       break;
     case Pose::Climb:
-      Dunva(Find(kDunvaClimb, p.climbFrame), 320, false);
+      Dunva(Find(kDunvaClimb, p.climbFrame), ps::large::kClimb, false);
       break;
     case Pose::Idle:
-      Dunva(Find(kDunvaIdle, p.idleFrame), 0, false);
+      Dunva(Find(kDunvaIdle, p.idleFrame), ps::dunva::kCheer, false);
       break;
     case Pose::Stand:
-      Dunva(Find(kDunvaStand, p.poseTimer), 80, Mirrored());
+      Dunva(Find(kDunvaStand, p.poseTimer), ps::dunva::kStand, Mirrored());
       break;
     case Pose::Walk:
-      Dunva(Find(kDunvaWalk, p.walkFrame), 0, Mirrored());
+      Dunva(Find(kDunvaWalk, p.walkFrame), ps::dunva::kWalk, Mirrored());
       break;
     case Pose::Rise:
-      Sheet(p.x - 25, p.y - 20, 0, 160, 80, 80, Mirrored());
+      Sheet(p.x - 25, p.y - 20, ps::large::kRise, Mirrored());
       break;
     case Pose::Fall:
-      Dunva(p.gliding ? Find(kDunvaGlide, p.airFrame) : Find(kDunvaFall, p.airFrame), 160,
-            Mirrored());
+      Dunva(p.gliding ? Find(kDunvaGlide, p.airFrame) : Find(kDunvaFall, p.airFrame),
+            ps::dunva::kFall, Mirrored());
       break;
   }
 }
 
 // An 80 x 80 picture of plisket, at (x - 25, y + dy).
-void Plisket(const Span* s, int sy, int dy, bool mirrored) {
-  if (s) Sheet(P().x - 25, P().y + dy, s->sx, sy, 80, 80, mirrored);
+void Plisket(const Span* s, const SheetStrip& strip, int dy, bool mirrored) {
+  if (s) Sheet(P().x - 25, P().y + dy, strip.At(s->frame), mirrored);
 }
 
 // A draw of 0..8, or 0 while the game is paused so the pictures stand still.
@@ -242,20 +243,21 @@ int PausableRandom() { return G.play.Paused ? 0 : DecorRandInt(8); }
 void DrawPlisketAttack() {
   const PlayerRecord& p = P();
   if (p.specialActive) {
-    Sheet(p.x - 25, p.y - 15, 320, 240, 80, 80, false);
+    Sheet(p.x - 25, p.y - 15, ps::plisket::kFreezeCharge, false);
     const int n = p.specialFrame < 30 ? p.specialFrame / 3 : 10;
     for (int i = 0; i < n; ++i) {
       BlendScope glow(kBlendAdd, 64);
-      Sheet(p.x - 133, p.y - 40, 0, 483, 299, 118, false);
+      Sheet(p.x - 133, p.y - 40, ps::plisket::kFreezeAura, false);
     }
     return;
   }
   if (const Span* s = Find(kRapidFire, PausableRandom())) {
-    Sheet(p.facingLeft ? p.x - 20 : p.x - 25, p.y - 15, s->sx, 400, 80, 80, Mirrored());
+    Sheet(p.facingLeft ? p.x - 20 : p.x - 25, p.y - 15, ps::plisket::kRapidFire.At(s->frame),
+          Mirrored());
   }
   if (const Span* s = Find(kMuzzle, PausableRandom())) {
-    DrawImageRect(p.facingLeft ? p.x - 41 : p.x + 12, p.y - 1, s->sx, 402, 50, 50,
-                  Pic("gsx/ef.png"), true, false);
+    DrawSheetRect(p.facingLeft ? p.x - 41 : p.x + 12, p.y - 1, ef::kMuzzle.At(s->frame),
+                  Pic("gsx/ef.png"));
   }
 }
 
@@ -263,37 +265,37 @@ void DrawPlisket(Pose pose) {
   const PlayerRecord& p = P();
   switch (pose) {
     case Pose::Goal:
-      Plisket(Find(kPlisketGoal, p.poseTimer), 0, -16, false);
+      Plisket(Find(kPlisketGoal, p.poseTimer), ps::plisket::kCheer, -16, false);
       break;
     case Pose::Miss:
       if (p.shotDeath) {
-        Sheet(p.x - 25, p.y - 15, 240, 240, 80, 80, Mirrored());
+        Sheet(p.x - 25, p.y - 15, ps::large::kScorched, Mirrored());
       } else if (const Span* s = Find(kPlisketMiss, p.sequenceCounter)) {
-        Sheet(p.facingLeft ? p.x - 5 : p.x - 45, p.y - 16, s->sx, 240, 80, 80, Mirrored());
+        Sheet(p.facingLeft ? p.x - 5 : p.x - 45, p.y - 16, ps::large::kMiss.At(s->frame), Mirrored());
       }
       break;
     case Pose::Attack:
       DrawPlisketAttack();
       break;
     case Pose::Climb:
-      Plisket(Find(kPlisketClimb, p.climbFrame), 320, -20, false);
+      Plisket(Find(kPlisketClimb, p.climbFrame), ps::large::kClimb, -20, false);
       break;
     case Pose::Idle:
-      Plisket(Find(kPlisketIdle, p.idleFrame), 0, -16, false);
+      Plisket(Find(kPlisketIdle, p.idleFrame), ps::plisket::kCheer, -16, false);
       break;
     case Pose::Stand:
-      Plisket(Find(kPlisketStand, p.poseTimer), 0, -16, Mirrored());
+      Plisket(Find(kPlisketStand, p.poseTimer), ps::plisket::kStand, -16, Mirrored());
       break;
     case Pose::Walk:
       if (const Span* s = Find(kPlisketWalk, p.walkFrame)) {
-        Sheet(p.x - 25, p.y + s->dy, s->sx, 80, 80, 80, Mirrored());
+        Sheet(p.x - 25, p.y + s->dy, ps::plisket::kWalk.At(s->frame), Mirrored());
       }
       break;
     case Pose::Rise:
-      Sheet(p.x - 25, p.y - 20, 0, 160, 80, 80, Mirrored());
+      Sheet(p.x - 25, p.y - 20, ps::large::kRise, Mirrored());
       break;
     case Pose::Fall:
-      Plisket(Find(kPlisketFall, p.airFrame), 160, -20, Mirrored());
+      Plisket(Find(kPlisketFall, p.airFrame), ps::plisket::kFall, -20, Mirrored());
       break;
   }
 }

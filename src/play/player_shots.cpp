@@ -4,6 +4,8 @@
 // them along with the screen.
 #include "app/game_state.h"
 #include "assets/assets.h"
+#include "assets/player_sheet.h"
+#include "assets/sheet_draw.h"
 #include "platform/draw_scope.h"
 #include "platform/platform.h"
 #include "play/effects.h"
@@ -135,7 +137,7 @@ void UpdateStrikeZone(ShotSlot& s) {
 }
 
 void UpdateKnife(ShotSlot& s) {
-  DrawImageRect(s.x, s.y, 577, 124, 26, 6, G.assets.PlayerSheet, true, s.dir == 1);
+  DrawSheetRect(s.x, s.y, player_sheet::ferlin::kKnife, G.assets.PlayerSheet, s.dir == 1);
   FlyThrown(s, Thrown::Knife);
 }
 
@@ -143,7 +145,7 @@ void UpdateAmulet(ShotSlot& s) {
   MoveTrail(s);
   for (int i = 0; i < 2; ++i) {
     BlendScope add(kBlendAdd, 128);
-    DrawImageRect(s.trailX[i], s.trailY[i], 614, 138, 22, 6, G.assets.PlayerSheet, true,
+    DrawSheetRect(s.trailX[i], s.trailY[i], player_sheet::hostri::kAmulet, G.assets.PlayerSheet,
                   s.dir == 1);
   }
   FlyThrown(s, Thrown::Amulet);
@@ -157,7 +159,7 @@ void UpdateFanStrike(ShotSlot& s) {
   for (int k = 0; k < kBlades; ++k) {
     if (s.frame <= 2 * k) continue;
     BlendScope add(kBlendAdd, s.fanLevel[k]);
-    DrawImageRect(p.x + 20 + off, p.y - 15, 100 * k, 480, 100, 80, G.assets.PlayerSheet, true,
+    DrawSheetRect(p.x + 20 + off, p.y - 15, player_sheet::dunva::kWind.At(k), G.assets.PlayerSheet,
                   left);
   }
   if (!ShotsRun()) return;

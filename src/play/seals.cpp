@@ -2,6 +2,8 @@
 // platforms and conveyors, and stay until hostri detonates them or the stage
 // ends. World coordinates.
 #include "app/game_state.h"
+#include "assets/player_sheet.h"
+#include "assets/sheet_draw.h"
 #include "platform/platform.h"
 #include "stage/stage_format.h"
 #include "play/shot_hits.h"
@@ -44,7 +46,7 @@ void StepSideways(ShotSlot& s, int dx) {
 }  // namespace
 
 void UpdateSeal(ShotSlot& s) {
-  DrawImageRect(s.x - ViewX(), s.y + ViewY(), 780, 50, 20, 20, G.assets.PlayerSheet, true, false);
+  DrawSheetRect(s.x - ViewX(), s.y + ViewY(), player_sheet::hostri::kSeal, G.assets.PlayerSheet);
   if (!ShotsRun()) return;
   if (s.y < kLowestSeal) s.y += s.fallSpeed;
   if (s.fallSpeed < kMaxSealFall) s.fallSpeed += 1;

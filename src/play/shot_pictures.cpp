@@ -2,6 +2,8 @@
 // sparks and the seal blast. They keep world coordinates and fade out.
 #include "app/game_state.h"
 #include "assets/assets.h"
+#include "assets/player_sheet.h"
+#include "assets/sheet_draw.h"
 #include "platform/draw_scope.h"
 #include "platform/platform.h"
 #include "stage/stage_format.h"
@@ -39,12 +41,13 @@ constexpr int kBurstFrames = 16;
 
 void UpdateFlame(ShotSlot& s) {
   if (s.vx > s.param) {
-    const int sourceX = s.frame < 10 ? 450 : (s.frame < 20 ? 480 : 510);
+    const int picture = s.frame < 10 ? 0 : (s.frame < 20 ? 1 : 2);
     const int character = G.play.CurrentCharacter;
-    const int sourceY = character == kDunva || character == kPlisket ? 160 : 50;
+    const SheetStrip& flames = character == kDunva || character == kPlisket
+                                   ? player_sheet::large::kFlames
+                                   : player_sheet::small::kFlames;
     BlendScope add(kBlendAdd, 255 - s.anim);
-    DrawImageRect(ScreenXOf(s), ScreenYOf(s), sourceX, sourceY, 30, 50, G.assets.PlayerSheet,
-                  true, false);
+    DrawSheetRect(ScreenXOf(s), ScreenYOf(s), flames.At(picture), G.assets.PlayerSheet);
   }
   if (!ShotsRun()) return;
   s.vx += 1;

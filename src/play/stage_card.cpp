@@ -3,6 +3,8 @@
 #include "app/game_state.h"
 #include "app/scene_table.h"
 #include "assets/assets.h"
+#include "assets/player_sheet.h"
+#include "assets/sheet_draw.h"
 #include "platform/platform.h"
 #include "play/stage_setup.h"
 #include "stage/stage_format.h"
@@ -48,13 +50,17 @@ constexpr int kMapY = 287;
 constexpr int kDotRadius = 3;
 
 struct CharacterPicture {
-  Rect src;
+  SheetRect src;
   int x, y;
 };
 // From PlayerSheet, by CurrentCharacter: the heroine, ferlin, hostri, dunva, plisket.
+constexpr SheetRect kSmallStanding = player_sheet::small::kStand.At(1);
 constexpr CharacterPicture kCardCharacters[5] = {
-    {{210, 0, 30, 50}, 340, 480}, {{210, 0, 30, 50}, 340, 480}, {{210, 0, 30, 50}, 340, 480},
-    {{0, 80, 80, 80}, 315, 460},  {{240, 0, 80, 80}, 315, 460},
+    {kSmallStanding, 340, 480},
+    {kSmallStanding, 340, 480},
+    {kSmallStanding, 340, 480},
+    {player_sheet::dunva::kStand.At(0), 315, 460},
+    {player_sheet::plisket::kStand.At(0), 315, 460},
 };
 
 void Glyph(const CardGlyph& g, int y) {
@@ -136,15 +142,15 @@ void DrawMap() {
   DrawCircle(kMapX + flow.IntroGoalDot.x, kMapY + flow.IntroGoalDot.y, kDotRadius, yellow, true);
   // The legend: start, goal.
   DrawCircle(320, 450, kDotRadius, red, true);
-  DrawImageRect(330, 440, 24, 291, 57, 24, Pic("gsx/etc1.png"), true, false);
+  DrawSheetRect(330, 440, etc1::kStartWord, Pic("gsx/etc1.png"));
   DrawCircle(415, 450, kDotRadius, yellow, true);
-  DrawImageRect(425, 440, 24, 336, 57, 24, Pic("gsx/etc1.png"), true, false);
+  DrawSheetRect(425, 440, etc1::kGoalWord, Pic("gsx/etc1.png"));
 }
 
 void DrawCharacterAndLives() {
   const int character = Clamp(G.play.CurrentCharacter, kHeroine, kPlisket);
   const CharacterPicture& c = kCardCharacters[character];
-  DrawImageRect(c.x, c.y, c.src.sx, c.src.sy, c.src.w, c.src.h, G.assets.PlayerSheet, true, false);
+  DrawSheetRect(c.x, c.y, c.src, G.assets.PlayerSheet);
   Glyph(kLivesWord, kLivesY);
   // Coins can give more than 9 lives: then two digits, the tens where the one digit goes.
   const int lives = Clamp(G.play.Lives, 0, 99);

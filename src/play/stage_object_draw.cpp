@@ -8,6 +8,7 @@
 #include "assets/assets.h"
 #include "assets/sheet_draw.h"
 #include "assets/sheet_rects.h"
+#include "assets/stage_sheets.h"
 #include "platform/draw_scope.h"
 #include "platform/platform.h"
 #include "play/enemy_kinds.h"
@@ -36,41 +37,43 @@ bool Visible(Cull cull, int sx, int sy) {
 
 // ---- Codes drawn straight from a strip of the stage's tile set --------------
 
-// Code c of [first, last] shows the rectangle (x + (c - first) * stepX,
-// y + (c - first) * stepY, w, h) of `sheet` at (sx + dx, sy + dy).
+// Code c of [first, last] shows picture c - first of `looks` on `sheet` at
+// (sx + dx, sy + dy).
 struct TileRule {
   CodeRange codes;
   TileRef sheet;
-  Rect src;
-  int16_t stepX, stepY;
+  SheetStrip looks;
   int16_t dx, dy;
   Cull cull;
 };
 
+// One picture for every code of a rule.
+constexpr SheetStrip Same(const SheetRect& r) { return {r.x, r.y, r.w, r.h, 1, 0, 0}; }
+
 constexpr TileRule kTileRules[] = {
-    {kWideStrip, "01.png", {0, 0, 800, 20}, 0, 20, 0, 0, Cull::Always},
-    {kHalfStrip, "01.png", {0, 0, 400, 20}, 0, 20, 0, 0, Cull::Always},
-    {kTallWall, "07.png", {0, 0, 20, 600}, 0, 0, 0, 0, Cull::Always},
-    {kHalfWall, "07.png", {0, 0, 20, 300}, 0, 0, 0, 0, Cull::Always},
-    {Only(kCodeSpikesLeft), "13.png", {0, 0, 40, 20}, 0, 0, -20, 0, Cull::Large},
-    {Only(kCodeSpikesRight), "13.png", {0, 20, 40, 20}, 0, 0, 0, 0, Cull::Large},
-    {kBlinkingBlock, "27.png", {0, 0, 20, 20}, 20, 0, 0, 0, Cull::Always},
-    {kBlock20x20, "30.png", {0, 0, 20, 20}, 20, 0, 0, 0, Cull::Small},
-    {kBlock20x40, "33.png", {0, 0, 20, 40}, 20, 0, 0, 0, Cull::Large},
-    {kBlock20x60, "36.png", {0, 0, 20, 60}, 20, 0, 0, 0, Cull::Tall},
-    {kBlock40x40, "39.png", {0, 0, 40, 40}, 40, 0, 0, 0, Cull::Large},
-    {Only(kCodeSpikesTop), "42.png", {0, 0, 20, 40}, 0, 0, 0, -20, Cull::Large},
-    {Only(kCodeSpikesBelow), "42.png", {20, 0, 20, 40}, 0, 0, 0, 0, Cull::Large},
-    {kVerticalPlatform, "54.png", {0, 0, 40, 20}, 40, 0, 0, 0, Cull::Large},
-    {kHorizontalPlatform, "57.png", {0, 0, 40, 20}, 40, 0, 0, 0, Cull::Large},
-    {kBlock40x20, "66.png", {0, 0, 40, 20}, 40, 0, 0, 0, Cull::Always},
-    {kIceSmall, "73.png", {0, 0, 20, 20}, 20, 0, 0, 0, Cull::Small},
-    {kIceWide, "76.png", {0, 0, 40, 20}, 40, 0, 0, 0, Cull::Large},
-    {Only(kCodeLadder), "79.png", {0, 0, 20, 20}, 0, 0, 0, 0, Cull::Small},
-    {Only(kCodeHourglass), "80.png", {20, 0, 20, 20}, 0, 0, 0, 0, Cull::Always},
-    {Only(kCodeEnemyFreeze), "80.png", {60, 0, 20, 20}, 0, 0, 0, 0, Cull::Always},
-    {Only(kCodeEnemyShotBlock), "80.png", {80, 0, 20, 20}, 0, 0, 0, 0, Cull::Always},
-    {Only(kCodeKey), "98.png", {0, 0, 20, 20}, 0, 0, 0, 0, Cull::Always},
+    {kWideStrip, "01.png", tiles::kStrips, 0, 0, Cull::Always},
+    {kHalfStrip, "01.png", tiles::kHalfStrips, 0, 0, Cull::Always},
+    {kTallWall, "07.png", Same(tiles::kWall), 0, 0, Cull::Always},
+    {kHalfWall, "07.png", Same(tiles::kHalfWall), 0, 0, Cull::Always},
+    {Only(kCodeSpikesLeft), "13.png", Same(tiles::kSpikesLeft), -20, 0, Cull::Large},
+    {Only(kCodeSpikesRight), "13.png", Same(tiles::kSpikesRight), 0, 0, Cull::Large},
+    {kBlinkingBlock, "27.png", tiles::kBlinkingBlocks, 0, 0, Cull::Always},
+    {kBlock20x20, "30.png", tiles::kBlocks20x20, 0, 0, Cull::Small},
+    {kBlock20x40, "33.png", tiles::kBlocks20x40, 0, 0, Cull::Large},
+    {kBlock20x60, "36.png", tiles::kBlocks20x60, 0, 0, Cull::Tall},
+    {kBlock40x40, "39.png", tiles::kBlocks40x40, 0, 0, Cull::Large},
+    {Only(kCodeSpikesTop), "42.png", Same(tiles::kSpikesTop), 0, -20, Cull::Large},
+    {Only(kCodeSpikesBelow), "42.png", Same(tiles::kSpikesBelow), 0, 0, Cull::Large},
+    {kVerticalPlatform, "54.png", tiles::kVerticalPlatforms, 0, 0, Cull::Large},
+    {kHorizontalPlatform, "57.png", tiles::kHorizontalPlatforms, 0, 0, Cull::Large},
+    {kBlock40x20, "66.png", tiles::kBlocks40x20, 0, 0, Cull::Always},
+    {kIceSmall, "73.png", tiles::kIceSmall, 0, 0, Cull::Small},
+    {kIceWide, "76.png", tiles::kIceWide, 0, 0, Cull::Large},
+    {Only(kCodeLadder), "79.png", Same(tiles::kLadder), 0, 0, Cull::Small},
+    {Only(kCodeHourglass), "80.png", Same(tiles::kHourglass), 0, 0, Cull::Always},
+    {Only(kCodeEnemyFreeze), "80.png", Same(tiles::kEnemyFreeze), 0, 0, Cull::Always},
+    {Only(kCodeEnemyShotBlock), "80.png", Same(tiles::kEnemyShotBlock), 0, 0, Cull::Always},
+    {Only(kCodeKey), "98.png", Same(tiles::kKey), 0, 0, Cull::Always},
 };
 
 // The rule of each code 0..255 (-1: none), the first in table order, so that
@@ -94,29 +97,33 @@ constexpr WholeTileRule kWholeTiles[] = {
 
 // ---- Trampoline bounce --------------------------------------------------------
 
-// Source x of each frame of a bounce row; kRest is the top of the resting
-// picture, kRestLow the same picture from source row 440.
+// The bounce picture (tiles::Bounce) of each frame of a bounce row; kRest is
+// the resting picture, kRestLow the same picture from row 440.
 constexpr int16_t kRest = -1;
 constexpr int16_t kRestLow = -2;
 struct BounceRow {
   int minState;
   int16_t count;  // frames in the row; `frame` wraps to 0 on reaching it
-  int16_t srcX[9];
+  int16_t picture[9];
 };
 constexpr BounceRow kBounceRows[] = {
-    {19, 9, {120, 200, 280, 360, kRest, 400, 320, 240, 160}},
-    {13, 7, {200, 280, 360, kRestLow, 400, 320, 240}},
-    {7, 5, {280, 360, kRest, 400, 320}},
-    {1, 3, {360, kRest, 400}},
+    {19, 9, {0, 2, 4, 6, kRest, 7, 5, 3, 1}},
+    {13, 7, {2, 4, 6, kRestLow, 7, 5, 3}},
+    {7, 5, {4, 6, kRest, 7, 5}},
+    {1, 3, {6, kRest, 7}},
 };
 
 // ---- Extra-life icon by character ---------------------------------------------
 
 struct LifeIcon {
   bool tileSet;  // tile 80 of the stage, else "gsx/1up.png"
-  int16_t srcX;
+  Rect src;
 };
-constexpr LifeIcon kLifeIcons[] = {{true, 0}, {true, 140}, {false, 0}, {false, 20}, {false, 40}};
+constexpr LifeIcon kLifeIcons[] = {{true, tiles::kHeroineLife},
+                                   {true, tiles::kFerlinLife},
+                                   {false, life_icons::kIcons.At(0)},
+                                   {false, life_icons::kIcons.At(1)},
+                                   {false, life_icons::kIcons.At(2)}};
 
 // ---- Editor range labels ("gsx/cursor.png") -----------------------------------
 
@@ -148,11 +155,11 @@ struct Placed {
 };
 // Player start markers, "gsx/ch02.png".
 constexpr Placed kStartMarkers[] = {
-    {StartCodeOf(kHeroine), {100, 0, 30, 50}, 0, 0},
-    {StartCodeOf(kFerlin), {130, 0, 30, 50}, 0, 0},
-    {StartCodeOf(kHostri), {160, 0, 30, 50}, 0, 0},
-    {StartCodeOf(kDunva), {190, 0, 30, 50}, 0, 0},
-    {StartCodeOf(kPlisket), {220, 0, 30, 56}, -2, -6},
+    {StartCodeOf(kHeroine), ch02::kStartMarkers[kHeroine], 0, 0},
+    {StartCodeOf(kFerlin), ch02::kStartMarkers[kFerlin], 0, 0},
+    {StartCodeOf(kHostri), ch02::kStartMarkers[kHostri], 0, 0},
+    {StartCodeOf(kDunva), ch02::kStartMarkers[kDunva], 0, 0},
+    {StartCodeOf(kPlisket), ch02::kStartMarkers[kPlisket], -2, -6},
 };
 
 struct Tint {
@@ -227,14 +234,14 @@ void DrawTrampolineBounce(const StageObject& o, int sx, int sy) {
   const int look = kTrampoline.Index(o.code);
   const BounceRow* row = BounceRowFor(o.state);
   if (row == nullptr || o.frame < 0 || o.frame >= row->count) return;
-  const int srcX = row->srcX[o.frame];
+  const int picture = row->picture[o.frame];
   const int tile = Tile("70.png");
-  if (srcX == kRest) {
-    DrawImageRect(sx, sy, look * 40, 0, 40, 22, tile, true, false);
-  } else if (srcX == kRestLow) {
-    DrawImageRect(sx, sy, look * 40, 440, 40, 22, tile, true, false);
+  if (picture == kRest) {
+    DrawRect(sx, sy, tiles::kTrampolinesResting.At(look), tile);
+  } else if (picture == kRestLow) {
+    DrawRect(sx, sy, tiles::kTrampolinesRestingLow.At(look), tile);
   } else {
-    DrawImageRect(sx, sy, srcX, look * 22, 40, 22, tile, true, false);
+    DrawRect(sx, sy, tiles::Bounce(look, picture), tile);
   }
 }
 
@@ -255,9 +262,7 @@ void DrawObjectPicture(int code, int sx, int sy, const StageObject& o, int index
     const TileRule& r = kTileRules[rule];
     if (kBlinkingBlock.Has(code) && inPlay && o.solid != 1) return;  // blinked out
     if (!Visible(r.cull, sx, sy)) return;
-    const int n = r.codes.Index(code);
-    DrawImageRect(sx + r.dx, sy + r.dy, r.src.x + n * r.stepX, r.src.y + n * r.stepY, r.src.w,
-                  r.src.h, Tile(r.sheet), true, false);
+    DrawRect(sx + r.dx, sy + r.dy, r.looks.At(r.codes.Index(code)), Tile(r.sheet));
     return;
   }
   for (const WholeTileRule& r : kWholeTiles) {
@@ -266,18 +271,17 @@ void DrawObjectPicture(int code, int sx, int sy, const StageObject& o, int index
     return;
   }
   if (kConveyor.Has(code)) {
-    const int f = o.anim / 3;
-    DrawImageRect(sx, sy, f * 40, 0, 40, 20, Tile("48.png"), true, kConveyorRight.Has(code));
+    DrawRect(sx, sy, tiles::kConveyor.At(o.anim / 3), Tile("48.png"), kConveyorRight.Has(code));
     return;
   }
   if (kCrumbling.Has(code)) {
     const bool wide = kCrumblingWide.Has(code);
     if (!Visible(wide ? Cull::Large : Cull::Small, sx, sy)) return;
     const int first = wide ? kCrumblingWide.first : kCrumblingSmall.first;
-    const int w = wide ? 40 : 20;
+    const SheetStrip& looks = wide ? tiles::kCrumblingWide : tiles::kCrumblingSmall;
     const int tile = wide ? Tile("63.png") : Tile("60.png");
     if (o.timer == 50) {
-      DrawImageRect(sx, sy, (code - first) * w, 0, w, 20, tile, true, false);
+      DrawRect(sx, sy, looks.At(code - first), tile);
       return;
     }
     int jx = -2;
@@ -286,14 +290,14 @@ void DrawObjectPicture(int code, int sx, int sy, const StageObject& o, int index
       jx = DecorRandInt(4) - 2;
       jy = DecorRandInt(4) - 2;
     }
-    DrawImageRect(sx + jx, sy + jy, (code - first + 1) * w, 0, w, 20, tile, true, false);
+    DrawRect(sx + jx, sy + jy, looks.At(code - first + 1), tile);
     return;
   }
   if (kTrampoline.Has(code)) {
     if (o.state > 0) {
       DrawTrampolineBounce(o, sx, sy);
     } else if (Visible(Cull::Large, sx, sy)) {
-      DrawImageRect(sx, sy, kTrampoline.Index(code) * 40, 0, 40, 20, Tile("70.png"), true, false);
+      DrawRect(sx, sy, tiles::kTrampolines.At(kTrampoline.Index(code)), Tile("70.png"));
     }
     return;
   }
@@ -302,20 +306,18 @@ void DrawObjectPicture(int code, int sx, int sy, const StageObject& o, int index
       const int character = G.play.CurrentCharacter;
       if (character < 0 || character >= static_cast<int>(std::size(kLifeIcons))) return;
       const LifeIcon icon = kLifeIcons[character];
-      DrawImageRect(sx, sy, icon.srcX, 0, 20, 20, icon.tileSet ? Tile("80.png") : Pic("gsx/1up.png"),
-                    true, false);
+      DrawRect(sx, sy, icon.src, icon.tileSet ? Tile("80.png") : Pic("gsx/1up.png"));
       return;
     }
     case kCodeInvincibility: {
-      constexpr Rect kStar = {40, 0, 20, 20};
-      DrawRect(sx, sy, kStar, Tile("80.png"));
-      DrawPulse(sx, sy, kStar, Tile("80.png"), 30, o.anim);
+      DrawRect(sx, sy, tiles::kInvincibility, Tile("80.png"));
+      DrawPulse(sx, sy, tiles::kInvincibility, Tile("80.png"), 30, o.anim);
       return;
     }
     case kCodeMagic:
     case kCodeBroom:
       DrawHalo(sx, sy, o.anim);
-      DrawImageRect(sx, sy, code == kCodeMagic ? 100 : 120, 0, 20, 20, Tile("80.png"), true, false);
+      DrawRect(sx, sy, code == kCodeMagic ? tiles::kMagic : tiles::kBroom, Tile("80.png"));
       return;
     case kCodeCoin: {
       constexpr Rect kCoin = {600, 0, 30, 30};
@@ -324,10 +326,10 @@ void DrawObjectPicture(int code, int sx, int sy, const StageObject& o, int index
       return;
     }
     case kCodeGoal:
-      DrawImageRect(sx, sy, doorOpen ? 60 : 20, 0, 40, 60, Pic("gsx/ch02.png"), true, false);
+      DrawRect(sx, sy, doorOpen ? ch02::kOpenDoor : ch02::kClosedDoor, Pic("gsx/ch02.png"));
       return;
     case kCodeClosedDoor:
-      DrawImageRect(sx, sy, 20, 0, 40, 60, Pic("gsx/ch02.png"), true, false);
+      DrawRect(sx, sy, ch02::kClosedDoor, Pic("gsx/ch02.png"));
       return;
     default:
       return;  // no picture
@@ -357,15 +359,14 @@ void DrawEditorOnlyCode(int code, int sx, int sy) {
     return;
   }
   if (const LampLook* l = FindLampLook(code)) {
-    DrawImageRect(sx, sy, 0, l->srcY, 20, 20, Pic("gsx/sou.png"), true, false);
+    DrawRect(sx, sy, l->src, Pic("gsx/sou.png"));
     BrightScope tint(l->r, l->g, l->b);
     BlendScope glow(kBlendAdd, 168);
     DrawSheetRect(sx - 20, sy - 25, lights::kLampGlow, Pic("gsx/tr_all_01.png"));
     return;
   }
   if (const CloudLook* c = FindCloudLook(code)) {
-    DrawImageRect(sx + c->dx, sy + c->dy, c->srcX, c->srcY, c->w, c->h, Pic("gsx/sou.png"), true,
-                  c->mirrored);
+    DrawRect(sx + c->dx, sy + c->dy, c->src, Pic("gsx/sou.png"), c->mirrored);
   }
 }
 

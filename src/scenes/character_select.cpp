@@ -4,6 +4,7 @@
 #include "app/input.h"
 #include "app/scene_table.h"
 #include "assets/assets.h"
+#include "assets/sheet_draw.h"
 #include "platform/draw_scope.h"
 #include "platform/platform.h"
 #include "scenes/title_menu.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int kColumns = 4;  // ferlin, hostri, dunva, plisket
 constexpr int kBackRow = 1;
+constexpr int kBackLabel = 5;  // of the options page's labels
 constexpr int kRunLives = 9;
 constexpr int kCharacterRunEntry = 1;  // the title's entry this page was reached from
 
@@ -33,7 +35,7 @@ constexpr Portrait kPortraits[kColumns] = {
 void Draw() {
   const SceneState& s = G.scenes;
   DrawImage(0, 0, Pic("gsx/ori_sele.png"), true);
-  DrawImageRect(255, 30, 484, 547, 290, 50, Pic("gsx/cursor.png"), true, false);
+  DrawSheetRect(255, 30, cursor::kCharacterSelectHeading, Pic("gsx/cursor.png"));
   for (int c = 0; c < kColumns; ++c) {
     const Portrait& p = kPortraits[c];
     const bool lit = s.characterRow == 0 && s.characterColumn == c;
@@ -47,8 +49,8 @@ void Draw() {
     if (p.lineSy != 0) DrawImageRect(195, 390, 0, p.lineSy, 400, 50, names, true, false);
   }
   const int all = Pic("gsx/all_01.png");
-  DrawImageRect(360, 468, 20, 279, 318, 53, all, true, false);
-  if (s.characterRow == kBackRow) DrawImageRect(356, 468, 336, 279, 318, 53, all, true, false);
+  DrawSheetRect(360, 468, all01::Label(kBackLabel, false), all);
+  if (s.characterRow == kBackRow) DrawSheetRect(356, 468, all01::Label(kBackLabel, true), all);
 }
 
 void BackToTitle() {

@@ -83,7 +83,7 @@ void DrawStages() {
     {
       // Entries other than the chosen one are dimmed.
       BlendScope dim(selected ? kBlendNone : kBlendAlpha, 128);
-      DrawImageRect(x, y, 3, 194, 301, 58, user, true, false);
+      DrawSheetRect(x, y, user_pages::kStagePanel, user);
       DrawImageRect(x, y + 13, 0, 30 * ContestTitleStrip(stage), 300, 30, titles, true, false);
     }
     if (G.save.progress[stage.progressIndex] == kClearedAllCoins)
@@ -118,8 +118,8 @@ void DrawInfo(const ContestStage* stage) {
   for (int i = 0; i < credit.lines[page] && i < kContestCommentLines; ++i)
     DrawText(70, t + kLinePitch + kLinePitch * i, white, "%s", credit.page[page][i]);
   if (twoPages && Look().pageIndicatorY != 0)
-    DrawImageRect(590, Look().pageIndicatorY, 470, Page() == 0 ? 12 : 42, 162, 30, Pic("gsx/user.png"),
-                  true, false);
+    DrawSheetRect(590, Look().pageIndicatorY, user_pages::kPageIndicators.At(Page() == 0 ? 0 : 1),
+                  Pic("gsx/user.png"));
 }
 
 void Draw() {

@@ -4,6 +4,7 @@
 #include "app/input.h"
 #include "app/scene_table.h"
 #include "assets/assets.h"
+#include "assets/sheet_draw.h"
 #include "assets/music.h"
 #include "platform/platform.h"
 #include "stage/stage_format.h"
@@ -124,7 +125,7 @@ void EndingCastScene(int) {
       }
       break;
     case kResults: {
-      DrawImageRect(240, 30, 347, 278, 321, 66, Pic("gsx/etc1.png"), true, false);
+      DrawSheetRect(240, 30, etc1::kResultCaption, Pic("gsx/etc1.png"));
       const RunClockTime& t = G.play.RunClock;
       DrawTime(kLightDigits, kRunLayout, 50, t.hours, t.minutes, t.seconds);
       DrawBestTimes();

@@ -5,6 +5,7 @@
 #include "app/scene_table.h"
 #include "assets/assets.h"
 #include "assets/music.h"
+#include "assets/player_sheet.h"
 #include "assets/sheet_draw.h"
 #include "platform/draw_scope.h"
 #include "platform/platform.h"
@@ -20,24 +21,25 @@ enum TalkState : int { kIdle = 0, kFadingOut = 1, kFadingIn = 2 };
 constexpr int kLastTalkLine = 20;
 constexpr int kSitX = 260;
 
+namespace ps = player_sheet;
+
+// The pictures of the walk (ps::small::kWalk) and the sit-down
+// (ps::heroine::kSitDown) by counter.
 struct WalkFrame {
   int lastCounter;  // the frame holds up to this walkCounter
-  int sx;
+  int picture;
   int dy;
 };
-constexpr WalkFrame kWalk[] = {{4, 0, 0},   {8, 30, 2},   {12, 60, 4},  {16, 90, 2},
-                               {20, 120, 0}, {24, 150, 2}, {28, 180, 4}, {33, 210, 2}};
+constexpr WalkFrame kWalk[] = {{4, 0, 0},  {8, 1, 2},  {12, 2, 4}, {16, 3, 2},
+                               {20, 4, 0}, {24, 5, 2}, {28, 6, 4}, {33, 7, 2}};
 
 struct SitFrame {
   int lastCounter;
-  int sx;
+  int picture;
 };
-constexpr SitFrame kSit[] = {{5, 240}, {11, 320}, {17, 400}, {23, 480}, {29, 560}, {1 << 30, 640}};
+constexpr SitFrame kSit[] = {{5, 0}, {11, 1}, {17, 2}, {23, 3}, {29, 4}, {1 << 30, 5}};
 
-int Sheet() { return G.assets.PlayerSheet; }
-void Sprite(int x, int y, int sx, int sy, int w, int h) {
-  DrawImageRect(x, y, sx, sy, w, h, Sheet(), true, false);
-}
+void Sprite(int x, int y, const SheetRect& r) { DrawSheetRect(x, y, r, G.assets.PlayerSheet); }
 
 // The one line of the dialogue picture at MenuCursor, as the strip's state shows it.
 void DrawDialogueStrip() {
@@ -83,8 +85,8 @@ void NextLine() {
 }
 
 void SittingFigure() {
-  Sprite(450, 375, 559, 458, 31, 49);
-  Sprite(420, 400, 607, 478, 43, 21);
+  Sprite(450, 375, ps::heroine::kSittingAdviser);
+  Sprite(420, 400, ps::heroine::kTeaTable);
 }
 
 void RoomWithFigure() {
@@ -97,37 +99,39 @@ void StepFade(int& fade, int by) {
   if (by > 0 && fade < 255) fade += by;
 }
 
-// The heroine's picture in the close-up by her counter (fadeA) and variant (fadeB).
+// The heroine's picture in the close-up (ps::heroine::kCloseUp) by her
+// counter (fadeA) and variant (fadeB).
 int HeroineFrame() {
   const int c = G.scenes.fadeA;
   const bool wide = G.scenes.fadeB == 2;
-  if ((c >= 10 && c <= 19) || (c >= 30 && c <= 39)) return wide ? 360 : 120;
-  if (c >= 20 && c <= 29) return wide ? 480 : 240;
+  if ((c >= 10 && c <= 19) || (c >= 30 && c <= 39)) return wide ? 3 : 1;
+  if (c >= 20 && c <= 29) return wide ? 4 : 2;
   return 0;
 }
 
+// The adviser's picture (ps::heroine::kAdviser).
 int PartnerFrame() {
   const int c = G.scenes.figureCounter;
   const int v = G.scenes.figureVariant;
   if (v == 3) {
-    if ((c >= 10 && c <= 19) || (c >= 40 && c <= 49)) return 285;
-    if (c >= 20 && c <= 39) return 342;
+    if ((c >= 10 && c <= 19) || (c >= 40 && c <= 49)) return 5;
+    if (c >= 20 && c <= 39) return 6;
     return 0;
   }
-  if ((c >= 10 && c <= 19) || (c >= 30 && c <= 39)) return v == 2 ? 171 : 57;
-  if (c >= 20 && c <= 29) return v == 2 ? 228 : 114;
+  if ((c >= 10 && c <= 19) || (c >= 30 && c <= 39)) return v == 2 ? 3 : 1;
+  if (c >= 20 && c <= 29) return v == 2 ? 4 : 2;
   return 0;
 }
 
-void CloseUpFigures(int heroineSx, int partnerSx) {
-  Sprite(280, 418, heroineSx, 340, 120, 108);
-  Sprite(490, 383, partnerSx, 448, 57, 108);
-  Sprite(410, 453, 419, 509, 93, 46);
+void CloseUpFigures(int heroinePicture, int partnerPicture) {
+  Sprite(280, 418, ps::heroine::kCloseUp.At(heroinePicture));
+  Sprite(490, 383, ps::heroine::kAdviser.At(partnerPicture));
+  Sprite(410, 453, ps::heroine::kTable);
 }
 
-void CloseUp(int heroineSx, int partnerSx) {
+void CloseUp(int heroinePicture, int partnerPicture) {
   DrawImage(0, -22, Pic("gsx/room.png"), true);
-  CloseUpFigures(heroineSx, partnerSx);
+  CloseUpFigures(heroinePicture, partnerPicture);
   DrawSheetRect(450, 150, hostri1::kPortrait, Pic("gsx/hostri1.png"));
   DrawImageRect(-130, 150, 0, 0, 600, 800, Pic("gsx/quenla1.png"), true, false);
   Letterbox();
@@ -162,7 +166,7 @@ void Arrival() {
   if (p.x < kSitX) {
     const WalkFrame* f = &kWalk[0];
     while (f->lastCounter < s.walkCounter && f != &kWalk[7]) ++f;
-    Sprite(p.x, p.y + f->dy, f->sx, 50, 30, 50);
+    Sprite(p.x, p.y + f->dy, ps::small::kWalk.At(f->picture));
     p.x += 3;
     s.walkCounter += 1;
     if (s.walkCounter == 34) s.walkCounter = 1;
@@ -170,7 +174,7 @@ void Arrival() {
   } else {
     const SitFrame* f = &kSit[0];
     while (f->lastCounter < s.animCounter) ++f;
-    Sprite(p.x - 45, p.y - 15, f->sx, 260, 80, 80);
+    Sprite(p.x - 45, p.y - 15, ps::heroine::kSitDown.At(f->picture));
     if (s.animCounter < 32) p.x += 2;
     s.animCounter += 1;
   }

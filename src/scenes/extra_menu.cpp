@@ -34,7 +34,7 @@ void DrawPanels() {
     const GroupPanel& p = kPanels[g];
     const bool selected = s.groupRow == g / 2 && s.groupColumn == g % 2;
     BlendScope dim(selected ? kBlendNone : kBlendAlpha, 128);
-    DrawImageRect(p.x, p.y, 6, 54, 202, 129, user, true, false);
+    DrawSheetRect(p.x, p.y, user_pages::kGroupPanel, user);
     DrawImageRect(p.labelX, p.labelY, 658, p.labelSy, 108, p.labelH, user, true, false);
     DrawSheetRect(p.wordX, p.wordY, user_pages::kContestWord, user);
   }
@@ -109,9 +109,9 @@ void ExtraMenuScene(int pad) {
     SetFontThickness(2);
   }
   DrawImage(0, 0, Pic("gsx/ori_sele.png"), true);
-  DrawImageRect(290, 18, 0, 0, 210, 50, Pic("gsx/user.png"), true, false);
+  DrawSheetRect(290, 18, user_pages::kHeading, Pic("gsx/user.png"));
   DrawPanels();
   DrawBackButton();
-  DrawImageRect(126, 550, 109, 388, 549, 47, Pic("gsx/user.png"), true, false);
+  DrawSheetRect(126, 550, user_pages::kHint, Pic("gsx/user.png"));
   HandleInput(pad);
 }

@@ -25,7 +25,7 @@ void Draw() {
   const int labels = Pic("gsx/01.png");
   const int cursor = G.app.MenuCursor;
   DrawImage(0, 0, Pic("gsx/ori_sele.png"), false);
-  DrawImageRect(280, 10, 255, 264, 145, 49, Pic("gsx/ef.png"), true, false);
+  DrawSheetRect(280, 10, ef::kKeysHeading, Pic("gsx/ef.png"));
   for (int row = 0; row <= kLastRow; ++row) {
     DrawImageRect(50, 70 + 52 * row, 117, kLabelSy[row], 226, 53, labels, true, false);
     if (row == cursor) DrawImageRect(50, 70 + 52 * row, 341, kLabelSy[row], 226, 53, labels, true, false);

@@ -3,6 +3,7 @@
 #include "app/input.h"
 #include "app/scene_table.h"
 #include "assets/assets.h"
+#include "assets/sheet_draw.h"
 #include "platform/draw_scope.h"
 #include "platform/platform.h"
 #include "scenes/title_menu.h"
@@ -35,7 +36,7 @@ void MakerLogoScene(int) {
   const int level = app.MenuCursor < kFadeInEnd ? app.MenuCursor : kFadeEnd - app.MenuCursor;
   {
     BlendScope fade(kBlendAlpha, level);
-    DrawImageRect(209, 250, 241, 20, 382, 70, Pic(kMakerLogoSheet), true, false);
+    DrawSheetRect(209, 250, ef::kMakerLogo, Pic(kMakerLogoSheet));
   }
 
   const bool press = ActionHeld(kActionDecide);

@@ -18,20 +18,18 @@ constexpr int kVolumeMax = 100;
 constexpr int kPreviewVolumeAfterWrap = 255;  // the one preview above the game's scale
 constexpr int kEffectLevels = 3;
 
-// Each row's label in "gsx/all_01.png" (318 x 53 at source x 20, lit at 336)
-// and where it stands.
+// Each row's label in "gsx/all_01.png" (all01::Label) and where it stands.
 struct RowLabel {
-  int row, sy, y;
+  int row, label, y;
 };
-constexpr RowLabel kLabels[] = {{kMusic, 14, 100}, {kSound, 67, 153}, {kWindowMode, 120, 206},
-                                {kKeys, 173, 259}, {kEffects, 226, 312}, {kBack, 279, 418}};
+constexpr RowLabel kLabels[] = {{kMusic, 0, 100}, {kSound, 1, 153}, {kWindowMode, 2, 206},
+                                {kKeys, 3, 259},  {kEffects, 4, 312}, {kBack, 5, 418}};
 constexpr int kLabelX = 100;
-constexpr int kLitSourceX = 336;
 
 int& Volume(int row) { return row == kMusic ? G.assets.MusicVolume : G.assets.SoundVolume; }
 
 void DrawLabel(const RowLabel& l, bool lit) {
-  DrawImageRect(kLabelX, l.y, lit ? kLitSourceX : 20, l.sy, 318, 53, Pic("gsx/all_01.png"), true, false);
+  DrawSheetRect(kLabelX, l.y, all01::Label(l.label, lit), Pic("gsx/all_01.png"));
 }
 
 // A volume as digits: 100 as three, 0 as one, others as tens and a 0.
@@ -54,16 +52,16 @@ int VolumeY(int row) { return row == kMusic ? 106 : 159; }
 void DrawWindowChoice(int x, int y) {
   const int all = Pic("gsx/all_01.png");
   if (G.save.FullScreen == 0) {
-    DrawImageRect(x, y, 20, 544, 115, 53, all, true, false);
+    DrawSheetRect(x, y, all01::WindowMode(false), all);
   } else {
-    DrawImageRect(x + 128, y, 148, 544, 115, 53, all, true, false);
+    DrawSheetRect(x + all01::kFullScreenDx, y, all01::WindowMode(true), all);
   }
 }
 
 // The current effect level's mark, with the first of the three at x.
 void DrawEffectChoice(int x, int y) {
   const int level = G.save.EffectLevel;
-  DrawImageRect(x + 70 * level, y, 20 + 60 * level, 650, 70, 53, Pic("gsx/all_01.png"), true, false);
+  DrawSheetRect(x + 70 * level, y, all01::kEffectLevelsChosen.At(level), Pic("gsx/all_01.png"));
 }
 
 void DrawValue(int row) {
@@ -74,12 +72,12 @@ void DrawValue(int row) {
       DrawVolume(Volume(row), VolumeY(row), 0, Pic("gsx/font1.png"));
       break;
     case kWindowMode:
-      DrawImageRect(270, 206, 20, 491, 318, 53, all, true, false);
+      DrawSheetRect(270, 206, all01::kWindowModes, all);
       DrawWindowChoice(270, 206);
       break;
     case kEffects:
       for (int i = 0; i < kEffectLevels; ++i)
-        DrawImageRect(305 + 70 * i, 312, 20 + 60 * i, 597, 70, 53, all, true, false);
+        DrawSheetRect(305 + 70 * i, 312, all01::kEffectLevels.At(i), all);
       DrawEffectChoice(305, 312);
       break;
     default:
@@ -114,19 +112,18 @@ void DrawHighlight(const RowLabel& l) {
     DrawLabel(l, true);
     if (row == kMusic || row == kSound) {
       const int dy = row == kMusic ? 0 : 52;
-      DrawImageRect(227, 91 + dy, 336, 320, 57, 53, all, true, false);
-      DrawImageRect(363, 88 + dy, 336, 371, 57, 53, all, true, false);
+      DrawSheetRect(227, 91 + dy, all01::kArrowLeft, all);
+      DrawSheetRect(363, 88 + dy, all01::kArrowRight, all);
     } else if (row == kWindowMode) {
-      DrawImageRect(270, 206, 336, 491, 318, 53, all, true, false);
+      DrawSheetRect(270, 206, all01::kWindowModesLit, all);
     } else if (row == kEffects) {
       for (int i = 0; i < kEffectLevels; ++i)
-        DrawImageRect(307 + 70 * i, 311, 336 + 60 * i, 438, 70, 53, all, true, false);
+        DrawSheetRect(307 + 70 * i, 311, all01::kEffectLevelsLit.At(i), all);
     }
     DrawLitValue(row);
   }
-  if (row == kWindowMode) DrawImageRect(490, 210, 344, 540, 250, 36, all, true, false);
-  if (row == kEffects)
-    DrawImageRect(312, 350, 344, 574 + 32 * G.save.EffectLevel, 360, 32, all, true, false);
+  if (row == kWindowMode) DrawSheetRect(490, 210, all01::kWindowNote, all);
+  if (row == kEffects) DrawSheetRect(312, 350, all01::kEffectNotes.At(G.save.EffectLevel), all);
 }
 
 void DrawGlow(const RowLabel& l) {
@@ -143,7 +140,7 @@ void DrawGlow(const RowLabel& l) {
 
 void Draw() {
   DrawImage(0, 0, Pic("gsx/ori_sele.png"), false);
-  DrawImageRect(352, 10, 252, 203, 104, 49, Pic("gsx/ef.png"), true, false);
+  DrawSheetRect(352, 10, ef::kOptionsHeading, Pic("gsx/ef.png"));
   const int cursor = G.app.MenuCursor;
   const RowLabel* selected = nullptr;
   for (const RowLabel& l : kLabels) {

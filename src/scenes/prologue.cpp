@@ -6,6 +6,8 @@
 #include "app/scene_table.h"
 #include "assets/assets.h"
 #include "assets/music.h"
+#include "assets/player_sheet.h"
+#include "assets/sheet_draw.h"
 #include "platform/platform.h"
 #include "scenes/story_draw.h"
 
@@ -30,8 +32,7 @@ void PrologueScene(int) {
     PlayMusicFile("bgm/start.wav", kMusicOnce);
   }
   DrawImage(0, 0, Pic("gsx/op.png"), false);
-  DrawImageRect(p.x, p.y, 450 + 30 * (s.animCounter / 5), 0, 30, 50, G.assets.PlayerSheet, true,
-                false);
+  DrawSheetRect(p.x, p.y, player_sheet::small::kWalkAway.At(s.animCounter / 5), G.assets.PlayerSheet);
   s.animCounter += 1;
   if (s.animCounter == kClimbFrames) s.animCounter = 0;
   if (s.animCounter % 2 == 0) p.y -= 1;

@@ -121,7 +121,7 @@ void TypeLines() {
       s.typeCount = 0;
     }
   }
-  DrawImageRect(0, 400, 0, 0, 800, 215, Pic("gsx/etc1.png"), true, false);
+  DrawSheetRect(0, 400, etc1::kAdviceBox, Pic("gsx/etc1.png"));
   DrawLine(line1, shown1, 473);
   DrawLine(line2, shown2, 505);
   if (s.typeTick == kTypeInterval) s.typeTick = 0;

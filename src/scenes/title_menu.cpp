@@ -311,7 +311,7 @@ void TitleMusicScene(int) {
 void TitleScene(int pad) {
   if (G.app.SceneReady == 0) SetUpTitle();
   DrawImage(0, 0, Pic("gsx/title.png"), false);
-  DrawImageRect(70, 570, 283, 506, 182, 29, Pic("gsx/ef.png"), true, false);
+  DrawSheetRect(70, 570, ef::kCredit, Pic("gsx/ef.png"));
   G.scenes.animCounter = G.scenes.animCounter == 0 ? 1 : 0;
   DrawDriftingLayer();
   DrawHalo();

@@ -4,6 +4,7 @@
 // jointed rig of sprite_kit and outlined per frame.
 #include <cmath>
 
+#include "assets/player_sheet.h"
 #include "character_sheets.h"
 #include "sprite_kit.h"
 
@@ -29,6 +30,11 @@ using sk::V2;
 using sk::View;
 
 constexpr float kPi = 3.14159265f;
+
+namespace ps = player_sheet;
+
+// The part of sheet s that rectangle r covers, drawn at `scale`.
+Frame In(Sheet& s, const SheetRect& r, float scale = 1.0f) { return Frame{&s, r.x, r.y, r.w, r.h, scale}; }
 
 enum class Prop { None, Staff, Knife, Amulet, Fan, Gun };
 
@@ -146,9 +152,9 @@ void Ground(const Look& l, Pose& p, float groundRow) {
   p.hipY = groundRow - 2.4f - std::max(dF, dB);
 }
 
-Joints Figure(Sheet& s, const Cast& c, int x, int y, int w, int h, const Pose& p, bool glow = false,
+Joints Figure(Sheet& s, const Cast& c, const SheetRect& r, const Pose& p, bool glow = false,
               float scale = 1.0f, bool outline = true) {
-  Frame f{&s, x, y, w, h, scale};
+  Frame f = In(s, r, scale);
   PropCtx ctx{&c, glow};
   sk::PropHooks hooks;
   hooks.inFront = PropFront;
@@ -354,8 +360,9 @@ Pose Knocked(const Look& l, float hipX, float ground, int k) {
 }
 
 // Blackened by fire: the stunned standing pose tinted to soot.
-void Scorch(Sheet& s, int x, int y, int w, int h) {
-  Frame f{&s, x, y, w, h};
+void Scorch(Sheet& s, const SheetRect& r) {
+  Frame f = In(s, r);
+  const int w = r.w, h = r.h;
   sk::Tint(f, Rgb{95, 85, 85});
   // A few embers and smoke wisps.
   Dot(f, w * 0.3f, h * 0.25f, Rgb{255, 150, 60});
@@ -364,8 +371,8 @@ void Scorch(Sheet& s, int x, int y, int w, int h) {
 }
 
 // A rising flame picture for the burning miss.
-void Flame(Sheet& s, int x, int y, int k) {
-  Frame f{&s, x, y, 30, 50};
+void Flame(Sheet& s, const SheetRect& r, int k) {
+  Frame f = In(s, r);
   float sway = (k - 1) * 1.5f;
   Glow(f, 15, 32, 13, 17, Rgb{255, 90, 20}, 200, 1.2f);
   for (int i = 0; i < 3; ++i) {
@@ -380,9 +387,9 @@ void Flame(Sheet& s, int x, int y, int k) {
 }
 
 // Swoosh of a swing: an arc of light between two angles around (cx, cy).
-void Arc(Sheet& s, int x, int y, int w, int h, float cx, float cy, float r, float a0, float a1, Rgb c,
+void Arc(Sheet& s, const SheetRect& at, float cx, float cy, float r, float a0, float a1, Rgb c,
          int alpha, float thick) {
-  Frame f{&s, x, y, w, h};
+  Frame f = In(s, at);
   int n = 28;
   for (int i = 0; i <= n; ++i) {
     float t = static_cast<float>(i) / n;
@@ -396,7 +403,7 @@ void Arc(Sheet& s, int x, int y, int w, int h, float cx, float cy, float r, floa
 
 // The game-over picture at twice size: the figure sitting on the ground with
 // her hands on her head, crying, the held item lying beside her.
-void DrawGameOver(Sheet& s, const Cast& c, int x, int y, int w, int h, float hipY) {
+void DrawGameOver(Sheet& s, const Cast& c, const SheetRect& r, float hipY) {
   Pose p;
   p.view = View::Front;
   p.hipX = 30;
@@ -416,8 +423,8 @@ void DrawGameOver(Sheet& s, const Cast& c, int x, int y, int w, int h, float hip
   p.propState = -1;
   Cast sitter = c;
   sitter.prop = Prop::None;
-  Figure(s, sitter, x, y, w, h, p, false, 2.0f);
-  Frame f{&s, x, y, w, h, 2.0f};
+  Figure(s, sitter, r, p, false, 2.0f);
+  Frame f = In(s, r, 2.0f);
   if (c.prop == Prop::Staff) DrawStaff(f, V2{40, hipY + 5}, 95, c.propMain, c.propGem, false);
   if (c.prop == Prop::Fan) DrawFan(f, V2{45, hipY + 5}, 90, 0, c.propGem, c.propMain);
   if (c.prop == Prop::Gun) DrawGun(f, V2{44, hipY + 5}, 92, c.propMain, c.propGem);
@@ -478,7 +485,8 @@ Pose AttackPose(const Cast& c, Small who, int k) {
 void DrawSmallSheet(Sheet& s, const Cast& c, Small who) {
   const Look& l = c.look;
   // Row 0: goal/idle loop, magic shot, standing loops, jump, fall.
-  for (int w = 0; w < 3; ++w) Figure(s, c, 30 * w, 0, 30, 50, Cheer(l, 15, 49.8f, w));
+  for (int w = 0; w < ps::small::kCheer.count; ++w)
+    Figure(s, c, ps::small::kCheer.At(w), Cheer(l, 15, 49.8f, w));
   for (int k = 0; k < 3; ++k) {
     Pose p = StandSide(l, 13, 49.8f, 0);
     static const float a0[3] = {-40, 70, 90};
@@ -492,33 +500,36 @@ void DrawSmallSheet(Sheet& s, const Cast& c, Small who) {
     p.legF0 = 18;
     p.legB0 = -14;
     Ground(l, p, 49.8f);
-    Figure(s, c, 90 + 30 * k, 0, 30, 50, p, who == Small::Heroine && k > 0);
+    Figure(s, c, ps::small::kMagic.At(k), p, who == Small::Heroine && k > 0);
   }
   static const float breath[3] = {0, 1, 2};
-  for (int k = 0; k < 3; ++k) Figure(s, c, 180 + 30 * k, 0, 30, 50, StandSide(l, 14, 49.8f, breath[k]));
+  for (int k = 0; k < 3; ++k) Figure(s, c, ps::small::kStand.At(k), StandSide(l, 14, 49.8f, breath[k]));
   {
     Pose p = StandSide(l, 14, 49.8f, 1);
     p.blink = true;
     p.headDy = 0.5f;
-    Figure(s, c, 270, 0, 30, 50, p);
+    Figure(s, c, ps::small::kStand.At(3), p);
     Pose q = StandSide(l, 14, 49.8f, 0);
     q.armF0 = 150;  // hand to the mouth: a yawn
     q.armF1 = -40;
     q.expr = 3;
     q.blink = true;
     q.propAngle = 175;
-    Figure(s, c, 300, 0, 30, 50, q);
+    Figure(s, c, ps::small::kStand.At(4), q);
   }
-  Figure(s, c, 330, 0, 30, 50, Rise(l, 14, 27));
-  for (int k = 0; k < 3; ++k) Figure(s, c, 360 + 30 * k, 0, 30, 50, Fall(14, 26, k));
+  Figure(s, c, ps::small::kRise, Rise(l, 14, 27));
+  for (int k = 0; k < ps::small::kFall.count; ++k) Figure(s, c, ps::small::kFall.At(k), Fall(14, 26, k));
   // Walking away, seen from behind (the prologue climb); eight frames.
-  for (int k = 0; k < 8; ++k) Figure(s, c, 450 + 30 * k, 0, 30, 50, WalkBack(l, 15, 49.8f, k, 8));
+  const SheetStrip& away = ps::small::kWalkAway;
+  for (int k = 0; k < away.count; ++k) Figure(s, c, away.At(k), WalkBack(l, 15, 49.8f, k, away.count));
 
   // Row 50: walk cycle, ladder, scorched miss, flames.
   static const float walkDrop[8] = {0, 2, 4, 2, 0, 2, 4, 2};
-  for (int k = 0; k < 8; ++k)
-    Figure(s, c, 30 * k, 50, 30, 50, Walk(l, 14, 49.8f - walkDrop[k], k, 8));
-  for (int k = 0; k < 6; ++k) Figure(s, c, 240 + 30 * k, 50, 30, 50, ClimbBack(15, 29, k, 6));
+  const SheetStrip& walk = ps::small::kWalk;
+  for (int k = 0; k < walk.count; ++k)
+    Figure(s, c, walk.At(k), Walk(l, 14, 49.8f - walkDrop[k], k, walk.count));
+  const SheetStrip& climb = ps::small::kClimb;
+  for (int k = 0; k < climb.count; ++k) Figure(s, c, climb.At(k), ClimbBack(15, 29, k, climb.count));
   {
     Pose p = StandSide(l, 14, 49.8f, 0);
     p.expr = 2;
@@ -526,26 +537,26 @@ void DrawSmallSheet(Sheet& s, const Cast& c, Small who) {
     p.armB0 = -40;
     p.hairFlow = -1.5f;
     p.propState = 0;
-    Figure(s, c, 420, 50, 30, 50, p);
-    Scorch(s, 420, 50, 30, 50);
+    Figure(s, c, ps::small::kScorched, p);
+    Scorch(s, ps::small::kScorched);
   }
-  for (int k = 0; k < 3; ++k) Flame(s, 450 + 30 * k, 50, k);
+  for (int k = 0; k < ps::small::kFlames.count; ++k) Flame(s, ps::small::kFlames.At(k), k);
 
   // Row 100: the attack; row 180: its glow; row 260: the miss.
-  for (int k = 0; k < 7; ++k) Figure(s, c, 80 * k, 100, 80, 80, AttackPose(c, who, k), who == Small::Heroine);
+  for (int k = 0; k < ps::small::kAttack.count; ++k)
+    Figure(s, c, ps::small::kAttack.At(k), AttackPose(c, who, k), who == Small::Heroine);
   if (who != Small::Hostri) {
     Rgb gc = who == Small::Heroine ? Rgb{120, 200, 255} : Rgb{180, 255, 170};
     if (who == Small::Heroine) {
-      Arc(s, 0, 180, 80, 80, 33, 42, 26, 200, 70, gc, 230, 3.0f);
-      Arc(s, 90, 180, 80, 80, 30, 40, 27, 150, 60, gc, 200, 3.0f);
-      Arc(s, 170, 180, 80, 80, 30, 42, 27, 130, 50, gc, 150, 2.5f);
-      Arc(s, 250, 180, 80, 80, 30, 44, 27, 110, 45, gc, 100, 2.0f);
+      Arc(s, ps::small::kGlow[0], 33, 42, 26, 200, 70, gc, 230, 3.0f);
+      Arc(s, ps::small::kGlow[1], 30, 40, 27, 150, 60, gc, 200, 3.0f);
+      Arc(s, ps::small::kGlow[2], 30, 42, 27, 130, 50, gc, 150, 2.5f);
+      Arc(s, ps::small::kGlow[3], 30, 44, 27, 110, 45, gc, 100, 2.0f);
     } else {
-      Arc(s, 0, 180, 80, 80, 33, 36, 20, 210, 95, gc, 220, 2.0f);
+      Arc(s, ps::small::kGlow[0], 33, 36, 20, 210, 95, gc, 220, 2.0f);
       // Motion lines of the three knives, fading frame by frame.
       for (int k = 0; k < 3; ++k) {
-        static const int fx[3] = {90, 170, 250};
-        Frame f{&s, fx[k], 180, 80, 80};
+        Frame f = In(s, ps::small::kGlow[1 + k]);
         for (int row = 0; row < 3; ++row) {
           float yy = 18.0f + 17 * row;
           for (int i = 0; i < 20; ++i) {
@@ -556,9 +567,10 @@ void DrawSmallSheet(Sheet& s, const Cast& c, Small who) {
       }
     }
   }
-  for (int k = 0; k < 3; ++k) Figure(s, c, 80 * k, 260, 80, 80, Knocked(l, 60, 65, k));
+  for (int k = 0; k < ps::small::kMiss.count; ++k)
+    Figure(s, c, ps::small::kMiss.At(k), Knocked(l, 60, 65, k));
 
-  DrawGameOver(s, c, 671, 497, 120, 103, 38);
+  DrawGameOver(s, c, ps::small::kGameOver, 38);
 }
 
 // Pieces only the heroine's sheet needs: the sit-down of her ending and the
@@ -566,7 +578,7 @@ void DrawSmallSheet(Sheet& s, const Cast& c, Small who) {
 void DrawHeroineEnding(Sheet& s, const Cast& c, const Cast& adviser) {
   const Look& l = c.look;
   // Sit-down, six 80 x 80 frames at row 260 from x 240; body cell at x 45..75.
-  for (int k = 0; k < 6; ++k) {
+  for (int k = 0; k < ps::heroine::kSitDown.count; ++k) {
     Pose p = StandSide(l, 60, 65, 0);
     if (k >= 1) {
       p.view = View::Front;
@@ -584,10 +596,10 @@ void DrawHeroineEnding(Sheet& s, const Cast& c, const Cast& adviser) {
     }
     Cast sitter = c;
     if (k >= 1) sitter.prop = Prop::None;  // staff set aside
-    Figure(s, sitter, 240 + 80 * k, 260, 80, 80, p);
+    Figure(s, sitter, ps::heroine::kSitDown.At(k), p);
   }
   // Close-up, 120 x 108 at twice size: side view facing the adviser.
-  for (int v = 0; v < 5; ++v) {
+  for (int v = 0; v < ps::heroine::kCloseUp.count; ++v) {
     Pose p;
     p.hipX = 28;
     p.hipY = 52;
@@ -608,12 +620,13 @@ void DrawHeroineEnding(Sheet& s, const Cast& c, const Cast& adviser) {
     p.propState = -1;
     Cast sitter = c;
     sitter.prop = Prop::None;
-    Figure(s, sitter, 120 * v, 340, 120, 108, p, false, 2.0f);
+    Figure(s, sitter, ps::heroine::kCloseUp.At(v), p, false, 2.0f);
   }
   // The adviser at the table, 57 x 108 at twice size, facing left: drawn
   // facing right in a scratch sheet and mirrored in.
-  Sheet tmp(57, 108);
-  for (int v = 0; v < 7; ++v) {
+  const SheetStrip& adviserAt = ps::heroine::kAdviser;
+  Sheet tmp(adviserAt.w, adviserAt.h);
+  for (int v = 0; v < adviserAt.count; ++v) {
     for (auto& px : tmp.px) px = sk::Px{};
     Pose p;
     // Kneeling, so the whole figure fits the picture.
@@ -635,12 +648,13 @@ void DrawHeroineEnding(Sheet& s, const Cast& c, const Cast& adviser) {
     p.propState = 0;
     Cast a = adviser;
     a.prop = Prop::None;
-    Figure(tmp, a, 0, 0, 57, 108, p, false, 2.0f);
-    sk::CopyFrame(tmp, 0, 0, s, 57 * v, 448, 57, 108, true);
+    Figure(tmp, a, {0, 0, adviserAt.w, adviserAt.h}, p, false, 2.0f);
+    const SheetRect r = adviserAt.At(v);
+    sk::CopyFrame(tmp, 0, 0, s, r.x, r.y, r.w, r.h, true);
   }
   // The low table with two cups, 93 x 46.
   {
-    Frame f{&s, 419, 509, 93, 46};
+    Frame f = In(s, ps::heroine::kTable);
     Poly(f, {{4, 12}, {89, 12}, {84, 20}, {9, 20}}, Rgb{150, 95, 55});
     Capsule(f, {14, 20}, {14, 44}, 2.5f, 2.5f, Rgb{120, 75, 45});
     Capsule(f, {79, 20}, {79, 44}, 2.5f, 2.5f, Rgb{120, 75, 45});
@@ -670,10 +684,11 @@ void DrawHeroineEnding(Sheet& s, const Cast& c, const Cast& adviser) {
     p.propState = 0;
     Cast a = adviser;
     a.prop = Prop::None;
-    Sheet t2(31, 49);
-    Figure(t2, a, 0, 0, 31, 49, p);
-    sk::CopyFrame(t2, 0, 0, s, 559, 458, 31, 49, true);
-    Frame f{&s, 607, 478, 43, 21};
+    const SheetRect& at = ps::heroine::kSittingAdviser;
+    Sheet t2(at.w, at.h);
+    Figure(t2, a, {0, 0, at.w, at.h}, p);
+    sk::CopyFrame(t2, 0, 0, s, at.x, at.y, at.w, at.h, true);
+    Frame f = In(s, ps::heroine::kTeaTable);
     Poly(f, {{2, 8}, {41, 8}, {38, 12}, {5, 12}}, Rgb{150, 95, 55});
     Capsule(f, {8, 12}, {8, 20}, 1.5f, 1.5f, Rgb{120, 75, 45});
     Capsule(f, {35, 12}, {35, 20}, 1.5f, 1.5f, Rgb{120, 75, 45});
@@ -685,20 +700,22 @@ void DrawHeroineEnding(Sheet& s, const Cast& c, const Cast& adviser) {
 
 // ---- The 80 x 80 family ---------------------------------------------------------
 
-void DrawLargeCommon(Sheet& s, const Cast& c, int missRow, int missHipX, int climbRow) {
+void DrawLargeCommon(Sheet& s, const Cast& c, int missHipX) {
   const Look& l = c.look;
-  for (int k = 0; k < 3; ++k) Figure(s, c, 80 * k, missRow, 80, 80, Knocked(l, static_cast<float>(missHipX), 65, k));
+  for (int k = 0; k < ps::large::kMiss.count; ++k)
+    Figure(s, c, ps::large::kMiss.At(k), Knocked(l, static_cast<float>(missHipX), 65, k));
   {
     Pose p = StandSide(l, 40, 65, 0);
     p.expr = 2;
     p.armF0 = 40;
     p.armB0 = -40;
     p.hairFlow = -1.5f;
-    Figure(s, c, 240, missRow, 80, 80, p);
-    Scorch(s, 240, missRow, 80, 80);
+    Figure(s, c, ps::large::kScorched, p);
+    Scorch(s, ps::large::kScorched);
   }
-  for (int k = 0; k < 6; ++k) Figure(s, c, 80 * k, climbRow, 80, 80, ClimbBack(40, 50, k, 6));
-  for (int k = 0; k < 3; ++k) Flame(s, 450 + 30 * k, 160, k);
+  const SheetStrip& climb = ps::large::kClimb;
+  for (int k = 0; k < climb.count; ++k) Figure(s, c, climb.At(k), ClimbBack(40, 50, k, climb.count));
+  for (int k = 0; k < ps::large::kFlames.count; ++k) Flame(s, ps::large::kFlames.At(k), k);
 }
 
 void DrawDunva(Sheet& s, const Cast& c) {
@@ -709,14 +726,14 @@ void DrawDunva(Sheet& s, const Cast& c) {
     Pose p = Cheer(l, 40, static_cast<float>(ground0[k]), k == 3 ? 1 : k);
     p.propState = 1;
     p.propAngle = 160 + 10 * k;
-    Figure(s, c, 80 * k, 0, 80, 80, p);
+    Figure(s, c, ps::dunva::kCheer.At(k), p);
   }
   static const int groundW[4] = {66, 68, 70, 68};
   for (int k = 0; k < 4; ++k) {
     Pose p = Walk(l, 40, static_cast<float>(groundW[k]), k, 4);
     p.propState = 0;
     p.propAngle = 150;
-    Figure(s, c, 320 + 80 * k, 0, 80, 80, p);
+    Figure(s, c, ps::dunva::kWalk.At(k), p);
   }
   // Row 80: standing loops; the second loop fans herself.
   static const int groundS[7] = {68, 69, 70, 69, 69, 70, 69};
@@ -731,13 +748,13 @@ void DrawDunva(Sheet& s, const Cast& c) {
       p.propAngle = 150 + 20 * (k - 4);
       p.blink = k == 5;
     }
-    Figure(s, c, 80 * k, 80, 80, 80, p);
+    Figure(s, c, ps::dunva::kStand.At(k), p);
   }
   // Row 160: rising, then the falling/gliding loop with the fan held open above.
   {
     Pose p = Rise(l, 40, 44);
     p.propState = 0;
-    Figure(s, c, 0, 160, 80, 80, p);
+    Figure(s, c, ps::large::kRise, p);
   }
   for (int k = 0; k < 4; ++k) {
     Pose p;
@@ -755,9 +772,9 @@ void DrawDunva(Sheet& s, const Cast& c) {
     p.hairFlow = 1.0f + (k % 2);
     p.propState = 2;
     p.propAngle = 180 + 8 * std::sin(k * kPi / 2);
-    Figure(s, c, 80 + 80 * k, 160, 80, 80, p);
+    Figure(s, c, ps::dunva::kFall.At(k), p);
   }
-  DrawLargeCommon(s, c, 240, 45, 320);
+  DrawLargeCommon(s, c, 45);
   // Row 400: the fan sweep; body at x 20..50.
   for (int k = 0; k < 7; ++k) {
     Pose p = StandSide(l, 35, 65, 0);
@@ -774,14 +791,14 @@ void DrawDunva(Sheet& s, const Cast& c) {
     p.legB0 = -18;
     p.expr = k >= 2 && k <= 3 ? 3 : 0;
     Ground(l, p, 65);
-    Figure(s, c, 80 * k, 400, 80, 80, p);
+    Figure(s, c, ps::dunva::kFanSweep.At(k), p);
   }
   // Row 480: the seven wedges of wind the fan throws, 100 x 80 each, from
   // high to low, so that drawn one after another they sweep downward.
   for (int k = 0; k < 7; ++k) {
     // A crescent gust of wind, pivoting on the fan at the left edge.
     float a = 122 - 10.5f * k;
-    Frame f{&s, 100 * k, 480, 100, 80};
+    Frame f = In(s, ps::dunva::kWind.At(k));
     const V2 pivot{4, 40};
     for (int i = 0; i <= 20; ++i) {
       float t = i / 20.0f;
@@ -801,7 +818,7 @@ void DrawDunva(Sheet& s, const Cast& c) {
       Glow(f, q.x, q.y, 2.0f, 2.0f, Rgb{255, 255, 255}, 230, 1.0f);
     }
   }
-  DrawGameOver(s, c, 520, 292, 120, 108, 40);
+  DrawGameOver(s, c, ps::large::kGameOver, 40);
 }
 
 void DrawPlisket(Sheet& s, const Cast& c) {
@@ -819,7 +836,7 @@ void DrawPlisket(Sheet& s, const Cast& c) {
     Pose p = Cheer(l, 40, 66, k);
     p.propState = k == 0 ? -1 : 0;
     p.propAngle = 170;
-    Figure(s, c, 80 * k, 0, 80, 80, p);
+    Figure(s, c, ps::plisket::kCheer.At(k), p);
   }
   for (int k = 0; k < 5; ++k) {
     Pose p = StandSide(l, 40, 66, k < 3 ? static_cast<float>(k) : 0);
@@ -831,7 +848,7 @@ void DrawPlisket(Sheet& s, const Cast& c) {
       p.headDy = -0.5f;
       p.blink = k == 4;
     }
-    Figure(s, c, 240 + 80 * k, 0, 80, 80, p);
+    Figure(s, c, ps::plisket::kStand.At(k), p);
   }
   // Row 80: walking, eight pictures.
   static const int groundW[8] = {66, 64, 62, 64, 66, 64, 62, 64};
@@ -840,20 +857,20 @@ void DrawPlisket(Sheet& s, const Cast& c) {
     float arm = p.armF0;
     gun(p, 55);
     p.armB0 = arm * -0.5f + 20;
-    Figure(s, c, 80 * k, 80, 80, 80, p);
+    Figure(s, c, ps::plisket::kWalk.At(k), p);
   }
   // Row 160: rising and falling.
   {
     Pose p = Rise(l, 40, 47);
     gun(p, 130);
-    Figure(s, c, 0, 160, 80, 80, p);
+    Figure(s, c, ps::large::kRise, p);
   }
   for (int k = 0; k < 3; ++k) {
     Pose p = Fall(40, 46, k);
     gun(p, 120 - 10 * k);
-    Figure(s, c, 80 + 80 * k, 160, 80, 80, p);
+    Figure(s, c, ps::plisket::kFall.At(k), p);
   }
-  DrawLargeCommon(s, c, 240, 60, 320);
+  DrawLargeCommon(s, c, 60);
   // Row 240 at x 320: charging the freeze, front view with the gun raised.
   {
     Pose p = Cheer(l, 40, 65, 2);
@@ -861,9 +878,9 @@ void DrawPlisket(Sheet& s, const Cast& c) {
     p.armB1 = 175;
     p.expr = 3;
     p.propAngle = 180;
-    Frame f{&s, 320, 240, 80, 80};
+    Frame f = In(s, ps::plisket::kFreezeCharge);
     Glow(f, 40, 40, 30, 34, Rgb{120, 220, 255}, 120);
-    Figure(s, c, 320, 240, 80, 80, p);
+    Figure(s, c, ps::plisket::kFreezeCharge, p);
     for (int i = 0; i < 6; ++i) {
       V2 q = Add(V2{40, 40}, Mul(Dir(i * 60.0f + 15), 26));
       Glow(f, q.x, q.y, 3, 3, Rgb{220, 250, 255}, 230);
@@ -879,11 +896,11 @@ void DrawPlisket(Sheet& s, const Cast& c) {
     p.expr = 3;
     p.lean = k == 1 ? -3.0f : 2.0f;
     Ground(l, p, 65);
-    Figure(s, c, 80 * k, 400, 80, 80, p);
+    Figure(s, c, ps::plisket::kRapidFire.At(k), p);
   }
   // The freeze aura, 299 x 118, laid over the figure additively.
   {
-    Frame f{&s, 0, 483, 299, 118};
+    Frame f = In(s, ps::plisket::kFreezeAura);
     Glow(f, 149.5f, 65, 145, 52, Rgb{60, 140, 255}, 140, 1.4f);
     for (int ring = 0; ring < 3; ++ring) {
       float rx = 60 + ring * 38, ry = 20 + ring * 13;
@@ -903,7 +920,7 @@ void DrawPlisket(Sheet& s, const Cast& c) {
       }
     }
   }
-  DrawGameOver(s, c, 520, 292, 120, 108, 40);
+  DrawGameOver(s, c, ps::large::kGameOver, 40);
 }
 
 // ---- The cast ----------------------------------------------------------------
@@ -969,7 +986,7 @@ Cast MakeCast(int who) {
 }  // namespace
 
 Sheet HeroineSheet() {
-  Sheet s(kSmallSheetW, kSmallSheetH);
+  Sheet s(ps::small::kSheetW, ps::small::kSheetH);
   Cast c = MakeCast(0);
   DrawSmallSheet(s, c, Small::Heroine);
   DrawHeroineEnding(s, c, MakeCast(2));
@@ -977,21 +994,21 @@ Sheet HeroineSheet() {
 }
 
 Sheet FerlinSheet() {
-  Sheet s(kSmallSheetW, kSmallSheetH);
+  Sheet s(ps::small::kSheetW, ps::small::kSheetH);
   DrawSmallSheet(s, MakeCast(1), Small::Ferlin);
   // The knife in flight and its two broken halves.
   {
-    Frame f{&s, 577, 124, 26, 6};
+    Frame f = In(s, ps::ferlin::kKnife);
     Poly(f, {{1, 3}, {8, 0.8f}, {8, 5.2f}}, Rgb{110, 70, 40});
     Poly(f, {{8, 1}, {22, 1.4f}, {25.5f, 3}, {22, 4.6f}, {8, 5}}, Rgb{215, 225, 240});
     Line(f, {9, 2.5f}, {22, 2.5f}, Rgb{255, 255, 255});
     sk::Outline(f);
   }
   {
-    Frame f{&s, 612, 119, 19, 20};  // blade half
+    Frame f = In(s, ps::ferlin::kKnifeHalves.At(0));  // blade half
     Poly(f, {{3, 12}, {14, 4}, {16, 6}, {5, 14}}, Rgb{215, 225, 240});
     sk::Outline(f);
-    Frame g{&s, 629, 119, 19, 20};  // handle half
+    Frame g = In(s, ps::ferlin::kKnifeHalves.At(1));  // handle half
     Capsule(g, {5, 6}, {12, 12}, 1.8f, 1.8f, Rgb{110, 70, 40});
     Poly(g, {{11, 13}, {14, 10}, {15, 11}, {12, 14}}, Rgb{215, 225, 240});
     sk::Outline(g);
@@ -1000,7 +1017,7 @@ Sheet FerlinSheet() {
 }
 
 Sheet HostriSheet() {
-  Sheet s(kSmallSheetW, kSmallSheetH);
+  Sheet s(ps::small::kSheetW, ps::small::kSheetH);
   Cast c = MakeCast(2);
   DrawSmallSheet(s, c, Small::Hostri);
   const Look& l = c.look;
@@ -1014,9 +1031,9 @@ Sheet HostriSheet() {
     p.expr = 3;
     p.hairFlow = 2;
     p.propState = 0;
-    Frame f{&s, 710, 0, 30, 50};
+    Frame f = In(s, ps::hostri::kDetonate);
     Glow(f, 17, 14, 9, 9, Rgb{255, 120, 120}, 150);
-    Figure(s, c, 710, 0, 30, 50, p);
+    Figure(s, c, ps::hostri::kDetonate, p);
   }
   // Placing a seal: crouched (770) and reaching down with it (740).
   for (int k = 0; k < 2; ++k) {
@@ -1031,17 +1048,17 @@ Sheet HostriSheet() {
     p.propState = 1;
     p.propAngle = 0;
     Ground(l, p, 49.8f);
-    Figure(s, c, k == 0 ? 740 : 770, 0, 30, 50, p);
+    Figure(s, c, ps::hostri::kPlaceSeal.At(k), p);
   }
   // The amulet in flight and the seal on the ground.
   {
-    Frame f{&s, 614, 138, 22, 6};
+    Frame f = In(s, ps::hostri::kAmulet);
     Poly(f, {{1, 1}, {21, 1}, {21, 5}, {1, 5}}, Rgb{250, 245, 225}, sk::Lit::Soft);
     Line(f, {4, 3}, {18, 3}, Rgb{210, 40, 50});
     Dot(f, 19, 2, Rgb{210, 40, 50});
   }
   {
-    Frame f{&s, 780, 50, 20, 20};
+    Frame f = In(s, ps::hostri::kSeal);
     Glow(f, 10, 10, 10, 10, Rgb{255, 80, 80}, 160, 1.0f);
     Ellipse(f, 10, 10, 8, 8, Rgb{200, 30, 50}, sk::Lit::Soft);
     Ellipse(f, 10, 10, 6.2f, 6.2f, Rgb{250, 240, 215}, sk::Lit::Soft);
@@ -1054,13 +1071,13 @@ Sheet HostriSheet() {
 }
 
 Sheet DunvaSheet() {
-  Sheet s(kLargeSheetW, kLargeSheetH);
+  Sheet s(ps::large::kSheetW, ps::large::kSheetH);
   DrawDunva(s, MakeCast(3));
   return s;
 }
 
 Sheet PlisketSheet() {
-  Sheet s(kLargeSheetW, kLargeSheetH);
+  Sheet s(ps::large::kSheetW, ps::large::kSheetH);
   DrawPlisket(s, MakeCast(4));
   return s;
 }

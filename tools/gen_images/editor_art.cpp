@@ -54,23 +54,26 @@ void DrawUi1(ArtOutput& out) {
   const char* rows[5] = {"制限時間", "暗さ", "ワールド", "キャンセル", "決定"};
   const int ry[5] = {132, 162, 192, 252, 282};
   for (int r = 0; r < 5; ++r) TextLeft(im, rows[r], 207, ry[r], 28, PlainText(17));
-  TextIn(im, "あり", 205, 222, 50, 28, PlainText(18));
-  TextIn(im, "なし", 255, 222, 60, 28, PlainText(18));
+  const SheetRect &on = ui1::kDarknessOn, &off = ui1::kDarknessOff;
+  TextIn(im, "あり", on.x, on.y, on.w, on.h, PlainText(18));
+  TextIn(im, "なし", off.x, off.y, off.w, off.h, PlainText(18));
   // Pause panel.
   const SheetRect& pause = ui1::kPausePanel;
   DialogPanel(im, pause.x + 2, pause.y + 2, pause.w - 4, pause.h - 4);
   for (int i = 0; i < 3; ++i) {
     Sparkle(im, pause.x + 18, pause.y + 27 + 50 * i, 4, Rgb(255, 220, 150, 0.8f));
   }
-  // Slot menu panel (200, 348, 197, 253).
-  DialogPanel(im, 202, 350, 193, 249);
+  // Slot menu panel.
+  const SheetRect& slots = ui1::kSlotMenuPanel;
+  DialogPanel(im, slots.x + 2, slots.y + 2, slots.w - 4, slots.h - 4);
   // Dialog panel with its questions and answers.
   const SheetRect& dialog = ui1::kDialogPanel;
   DialogPanel(im, dialog.x + 2, dialog.y + 2, dialog.w - 4, dialog.h - 4);
-  TextIn(im, "この名前で保存しますか？", 438, 201, 210, 33, PlainText(16));
-  TextIn(im, "はい", 438, 234, 60, 32, PlainText(19));
-  TextIn(im, "いいえ", 438, 268, 60, 32, PlainText(18));
-  TextIn(im, "エディタを終了しますか？", 589, 365, 203, 38, PlainText(16));
+  const SheetRect &save = ui1::kSaveQuestion, &quit = ui1::kQuitQuestion, &yes = ui1::kYes, &no = ui1::kNo;
+  TextIn(im, "この名前で保存しますか？", save.x, save.y, save.w, 33, PlainText(16));
+  TextIn(im, "はい", yes.x, yes.y + 1, yes.w, 32, PlainText(19));
+  TextIn(im, "いいえ", no.x, no.y + 2, no.w, 32, PlainText(18));
+  TextIn(im, "エディタを終了しますか？", quit.x, quit.y, quit.w, quit.h, PlainText(16));
   // Editor menu entries, 30 pixels apart.
   const char* menu[7] = {"ブロック", "敵・アイテム", "ステージ設定", "ステージタイプ", "テストプレイ", "保存する", "エディタ終了"};
   const SheetRect& entries = ui1::kEditorMenuEntries;
@@ -230,8 +233,9 @@ void DrawName(ArtOutput& out) {
   // Bars: normal (y 140) and under the cursor (y 349).
   Panel(im, 250, 144, 300, 52, Rgb(44, 46, 110, 0.95f), Rgb(16, 16, 50, 0.95f), Rgb(150, 150, 220), 14);
   Panel(im, 250, 353, 300, 52, Rgb(210, 150, 50, 0.95f), Rgb(110, 55, 0, 0.95f), Rgb(255, 230, 150), 14);
-  // Name panel (0, 488, 405, 58).
-  MenuPanel(im, 2, 490, 401, 54, 10);
+  // Name panel.
+  const SheetRect& panel = names::kNamePanel;
+  MenuPanel(im, panel.x + 2, panel.y + 2, panel.w - 4, panel.h - 4, 10);
   // Glyphs: 0..25 letters on row y 574, 26.. on row y 548.
   auto glyph = [&](int g, const std::string& s, TextStyle st) {
     const SheetRect r = names::Glyph(g);

@@ -147,43 +147,61 @@ void DrawAll01(ArtOutput& out) {
   Img im(720, 710);
   const char* labels[6] = {"BGM音量", "効果音量", "画面モード", "キー設定", "エフェクト", "もどる"};
   for (int r = 0; r < 6; ++r) {
-    int y = 14 + 53 * r;
+    const SheetRect plain = all01::Label(r, false), lit = all01::Label(r, true);
     if (r == 5) {  // the back button, also used by the character page
-      TextIn(im, labels[r], 20, y, 318, 53, PlainText(24));
-      TextIn(im, labels[r], 336, y + 2, 318, 40, GoldText(24));
+      TextIn(im, labels[r], plain.x, plain.y, plain.w, plain.h, PlainText(24));
+      TextIn(im, labels[r], lit.x, lit.y + 2, lit.w, 40, GoldText(24));
       continue;
     }
-    TextLeft(im, labels[r], 36, y, 53, PlainText(24));
-    TextLeft(im, labels[r], 352, y, 53, GoldText(24));
+    TextLeft(im, labels[r], plain.x + 16, plain.y, plain.h, PlainText(24));
+    TextLeft(im, labels[r], lit.x + 16, lit.y, lit.h, GoldText(24));
   }
   // Volume arrows, drawn beside the value (their tops stay clear of the back label).
   {
-    std::vector<float> l = {336 + 6.f, 320 + 33.f, 336 + 24.f, 320 + 20.f, 336 + 24.f, 320 + 46.f};
-    std::vector<float> r = {336 + 28.f, 371 + 31.f, 336 + 10.f, 371 + 18.f, 336 + 10.f, 371 + 44.f};
+    const SheetRect& a = all01::kArrowLeft;
+    const SheetRect& b = all01::kArrowRight;
+    std::vector<float> l = {a.x + 6.f, a.y + 33.f, a.x + 24.f, a.y + 20.f, a.x + 24.f, a.y + 46.f};
+    std::vector<float> r = {b.x + 28.f, b.y + 31.f, b.x + 10.f, b.y + 18.f, b.x + 10.f, b.y + 44.f};
     for (auto* p : {&l, &r}) {
       Glow(im, ((*p)[0] + (*p)[2]) / 2, ((*p)[1] + (*p)[3] + (*p)[5] - (*p)[3]) / 2, 16, Rgb(255, 200, 90, 0.6f));
       Polygon(im, *p, Rgb(255, 214, 90));
     }
   }
-  // Window mode: both words dim, then each word bright on its own.
-  TextIn(im, "ウィンドウ", 20, 491, 115, 53, DimText(19));
-  TextIn(im, "フルスクリーン", 148, 491, 115, 53, DimText(16));
-  TextIn(im, "ウィンドウ", 336, 491, 115, 53, GoldText(19));
-  TextIn(im, "フルスクリーン", 464, 491, 115, 53, GoldText(16));
-  TextIn(im, "ウィンドウ", 20, 544, 115, 53, PlainText(19));
-  TextIn(im, "フルスクリーン", 148, 544, 115, 53, PlainText(16));
+  // Window mode: both words dim, both lit, then each word on its own.
+  {
+    struct Row {
+      int x, y;
+      TextStyle (*style)(int);
+    };
+    const SheetRect alone = all01::WindowMode(false);
+    const Row rows[3] = {{all01::kWindowModes.x, all01::kWindowModes.y, DimText},
+                         {all01::kWindowModesLit.x, all01::kWindowModesLit.y, GoldText},
+                         {alone.x, alone.y, PlainText}};
+    const char* word[2] = {"ウィンドウ", "フルスクリーン"};
+    const int size[2] = {19, 16};
+    for (const Row& r : rows)
+      for (int full = 0; full < 2; ++full)
+        TextIn(im, word[full], r.x + (full ? all01::kFullScreenDx : 0), r.y, alone.w, alone.h,
+               r.style(size[full]));
+  }
   // Effect levels.
   const char* lv[3] = {"高", "中", "低"};
   for (int k = 0; k < 3; ++k) {
-    TextIn(im, lv[k], 20 + 60 * k + 10, 597, 50, 53, DimText(24));
-    TextIn(im, lv[k], 20 + 60 * k + 10, 650, 50, 53, PlainText(24));
-    TextIn(im, lv[k], 336 + 60 * k + 10, 438, 50, 53, GoldText(24));
+    const SheetRect dim = all01::kEffectLevels.At(k), chosen = all01::kEffectLevelsChosen.At(k),
+                    lit = all01::kEffectLevelsLit.At(k);
+    TextIn(im, lv[k], dim.x + 10, dim.y, 50, dim.h, DimText(24));
+    TextIn(im, lv[k], chosen.x + 10, chosen.y, 50, chosen.h, PlainText(24));
+    TextIn(im, lv[k], lit.x + 10, lit.y, 50, lit.h, GoldText(24));
   }
   // Drawn at x 490 beside the full-screen choice, which reaches x 513: the
-  // words keep to the right part of the strip.
-  TextLeft(im, "次回の起動から有効になります", 372, 542, 32, SmallText(15));
+  // words keep to the right part of the note.
+  const SheetRect& note = all01::kWindowNote;
+  TextLeft(im, "次回の起動から有効になります", note.x + 28, note.y + 2, 32, SmallText(15));
   const char* ex[3] = {"すべての演出を表示します", "演出を少しひかえめにします", "演出を最小限にします"};
-  for (int k = 0; k < 3; ++k) TextLeft(im, ex[k], 350, 574 + 32 * k, 32, SmallText(16));
+  for (int k = 0; k < 3; ++k) {
+    const SheetRect n = all01::kEffectNotes.At(k);
+    TextLeft(im, ex[k], n.x + 6, n.y, n.h, SmallText(16));
+  }
   SaveUi(out, "gsx/all_01.png", im);
 }
 
@@ -214,10 +232,13 @@ void DrawKeyLabels(ArtOutput& out) {
 void DrawUser(ArtOutput& out) {
   Img im(800, 600);
   TextStyle head = GoldText(30);
-  TextIn(im, "コンテスト", 0, 0, 210, 50, head);
+  const SheetRect& heading = user_pages::kHeading;
+  TextIn(im, "コンテスト", heading.x, heading.y, heading.w, heading.h, head);
   // Group panel.
-  Panel(im, 10, 58, 194, 121, Rgb(60, 56, 140, 0.92f), Rgb(20, 18, 60, 0.92f), Rgb(232, 196, 110), 12);
-  for (int i = 0; i < 5; ++i) Sparkle(im, 30 + 37 * i, 166, 3, Rgb(255, 230, 160, 0.6f));
+  const SheetRect& group = user_pages::kGroupPanel;
+  Panel(im, group.x + 4, group.y + 4, group.w - 8, group.h - 8, Rgb(60, 56, 140, 0.92f),
+        Rgb(20, 18, 60, 0.92f), Rgb(232, 196, 110), 12);
+  for (int i = 0; i < 5; ++i) Sparkle(im, group.x + 24 + 37 * i, group.y + 112, 3, Rgb(255, 230, 160, 0.6f));
   // Group labels: right-aligned so they meet the word strip placed after them.
   struct G { const char* s; int y, h, right; };
   const G groups[4] = {{"招待", 159, 44, 103}, {"投稿", 64, 45, 93}, {"連作", 112, 45, 106}, {"特別", 14, 44, 98}};
@@ -237,18 +258,22 @@ void DrawUser(ArtOutput& out) {
   Sparkle(im, 509, 117, 5, Rgb(255, 230, 160, 0.9f));
   Sparkle(im, 633, 117, 5, Rgb(255, 230, 160, 0.9f));
   // Page indicators.
-  for (int p = 0; p < 2; ++p) {
-    RoundRect(im, 472, 14 + 30 * p, 158, 26, 8, Rgb(20, 20, 60, 0.8f));
-    RoundFrame(im, 472, 14 + 30 * p, 158, 26, 8, 1, Rgb(200, 180, 120));
-    TextIn(im, p ? "◀ ２／２ページ" : "１／２ページ ▶", 472, 14 + 30 * p, 158, 26, SmallText(14));
+  for (int p = 0; p < user_pages::kPageIndicators.count; ++p) {
+    const SheetRect r = user_pages::kPageIndicators.At(p);
+    RoundRect(im, r.x + 2, r.y + 2, r.w - 4, r.h - 4, 8, Rgb(20, 20, 60, 0.8f));
+    RoundFrame(im, r.x + 2, r.y + 2, r.w - 4, r.h - 4, 8, 1, Rgb(200, 180, 120));
+    TextIn(im, p ? "◀ ２／２ページ" : "１／２ページ ▶", r.x + 2, r.y + 2, r.w - 4, r.h - 4, SmallText(14));
   }
   // Stage panel.
-  Panel(im, 5, 196, 297, 54, Rgb(50, 50, 130, 0.9f), Rgb(18, 18, 56, 0.9f), Rgb(200, 180, 120), 10);
+  const SheetRect& stage = user_pages::kStagePanel;
+  Panel(im, stage.x + 2, stage.y + 2, stage.w - 4, stage.h - 4, Rgb(50, 50, 130, 0.9f),
+        Rgb(18, 18, 56, 0.9f), Rgb(200, 180, 120), 10);
   // Info frames.
   Panel(im, 42, 272, 715, 108, Rgb(16, 16, 48, 0.88f), Rgb(8, 8, 28, 0.88f), Rgb(180, 170, 230), 10);
   Panel(im, 42, 438, 715, 159, Rgb(16, 16, 48, 0.88f), Rgb(8, 8, 28, 0.88f), Rgb(180, 170, 230), 10);
   // Hint strip.
-  TextIn(im, "方向キーで選ぶ　決定ボタンで決める　キャンセルで戻る", 109, 388, 549, 47, SmallText(17));
+  const SheetRect& hint = user_pages::kHint;
+  TextIn(im, "方向キーで選ぶ　決定ボタンで決める　キャンセルで戻る", hint.x, hint.y, hint.w, hint.h, SmallText(17));
   SaveUi(out, "gsx/user.png", im);
 }
 

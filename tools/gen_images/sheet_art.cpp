@@ -70,16 +70,17 @@ void DrawEf(ArtOutput& out) {
     float a = i * 0.785f;
     Sparkle(im, hx + 44 * std::cos(a), hy + 44 * std::sin(a), 5, Rgb(255, 250, 210, 0.9f));
   }
-  // Maker logo (241, 20, 382, 70): drawn on white, centred in its rectangle.
+  // Maker logo: drawn on white, centred in its rectangle.
   {
+    const SheetRect& logo = ef::kMakerLogo;
     TextStyle st;
     st.size = 46;
     st.bold = true;
     st.top = Rgb(40, 90, 110);
     st.bottom = Rgb(20, 50, 70);
     int tw = TextWidth("Harrowfen", st.size, 0, true);
-    float left = 241 + (379 - (62 + 12 + tw)) / 2.f;
-    float ex = left + 31, ey = 55;
+    float left = logo.x + (379 - (62 + 12 + tw)) / 2.f;
+    float ex = left + 31, ey = logo.y + logo.h / 2;
     Ellipse(im, ex, ey, 30, 30, Rgb(30, 70, 90));
     Ellipse(im, ex, ey, 26, 26, Rgb(240, 246, 240));
     // A heron standing in the reeds.
@@ -89,19 +90,22 @@ void DrawEf(ArtOutput& out) {
     Line(im, ex + 5, ey - 17, ex + 14, ey - 15, 1.6f, Rgb(200, 120, 40));
     for (int i = 0; i < 4; ++i) Line(im, ex - 18 + 9 * i, ey + 22, ex - 20 + 9 * i + 3 * (i % 2), ey + 6 - 3 * i, 1.6f, Rgb(70, 140, 90));
     int tx = (int)(left + 74);
-    Text(im, "Harrowfen", tx, 20, st);
+    Text(im, "Harrowfen", tx, logo.y, st);
     TextStyle sub;
     sub.size = 13;
     sub.top = sub.bottom = Rgb(90, 120, 130);
     sub.spacing = 3;
-    Text(im, "ハロウフェン ゲームワークス", tx + 4, 70, sub);
+    Text(im, "ハロウフェン ゲームワークス", tx + 4, logo.y + 50, sub);
   }
   // Magic shot frames (620, 0 / 80 / 160), 180 x 80, head at (125, 40).
   for (int f = 0; f < 3; ++f) Comet(im, 620 + 125, 80 * f + 40, f);
   // Headings over the menu pages.
-  TextIn(im, "ユーザーステージ", 252, 141, 242, 56, GoldText(30));
-  TextFit(im, "オプション", 252, 203, 104, 49, GoldText(28));
-  TextIn(im, "キー設定", 255, 264, 145, 49, GoldText(28));
+  const SheetRect& users = ef::kUserStagesHeading;
+  TextIn(im, "ユーザーステージ", users.x, users.y, users.w, users.h, GoldText(30));
+  const SheetRect& options = ef::kOptionsHeading;
+  TextFit(im, "オプション", options.x, options.y, options.w, options.h, GoldText(28));
+  const SheetRect& keys = ef::kKeysHeading;
+  TextIn(im, "キー設定", keys.x, keys.y, keys.w, keys.h, GoldText(28));
   const SheetRect& loading = ef::kRetryCaption;
   TextIn(im, "読み込み中…", loading.x, loading.y, loading.w, loading.h, PlainText(24));
   // Shock wave (0 / 68 / 136, 385), 70 x 108: a rising crescent of light.
@@ -112,9 +116,10 @@ void DrawEf(ArtOutput& out) {
     Polygon(im, {x - 1, bot, x - 7, top + 45, x + 1, top + 14, x + 6, top + 42, x + 8, bot}, Rgb(230, 250, 255, 0.9f));
     Glow(im, x, bot - 10, 30, Rgb(140, 210, 255, 0.5f), true);
   }
-  // Muzzle flashes (297 / 347 / 397, 402), 50 x 50.
-  for (int f = 0; f < 3; ++f) {
-    float cx = 297 + 50 * f + 25, cy = 427;
+  // Muzzle flashes.
+  for (int f = 0; f < ef::kMuzzle.count; ++f) {
+    const SheetRect r = ef::kMuzzle.At(f);
+    float cx = r.x + r.w / 2, cy = r.y + r.h / 2;
     Glow(im, cx, cy, 14 + 5 * f, Rgb(255, 220, 120, 0.9f), true);
     Sparkle(im, cx, cy, 12 + 5 * f, Rgb(255, 250, 220));
   }
@@ -127,8 +132,9 @@ void DrawEf(ArtOutput& out) {
     for (int i = 0; i < 4; ++i)
       Ellipse(im, cx - 8 - 3 * i + Hash(i, f, 9) * 4, cy + (Hash(i, f, 8) - 0.5f) * 10, 3, 3, Rgb(255, 200, 80, 0.7f));
   }
-  // Credit line of the title screen (283, 506, 182, 29).
-  TextIn(im, "© 2026 Harrowfen", 283, 506, 182, 29, SmallText(15));
+  // Credit line of the title screen.
+  const SheetRect& credit = ef::kCredit;
+  TextIn(im, "© 2026 Harrowfen", credit.x, credit.y, credit.w, credit.h, SmallText(15));
   // Captions: every key taken (13, 542) and every coin taken (11, 509), 94 x 32.
   {
     TextStyle k = GoldText(15);
@@ -223,11 +229,13 @@ void WorldIcon(Img& out, int k, float ox, float oy) {
 
 void DrawEtc1(ArtOutput& out) {
   Img im(800, 600);
-  // The adviser's message box (0, 0, 800, 215), seen from y 400 of the screen.
-  Panel(im, 14, 44, 772, 168, Rgb(250, 246, 236), Rgb(226, 220, 206), Rgb(180, 60, 70), 14);
-  RoundRect(im, 40, 28, 130, 32, 10, Rgb(180, 40, 55));
-  RoundFrame(im, 40, 28, 130, 32, 10, 1.5f, Rgb(255, 220, 200));
-  TextIn(im, "ホストリ", 40, 28, 130, 32, SmallText(18));
+  // The adviser's message box, seen from y 400 of the screen.
+  const SheetRect& box = etc1::kAdviceBox;
+  Panel(im, box.x + 14, box.y + 44, box.w - 28, 168, Rgb(250, 246, 236), Rgb(226, 220, 206),
+        Rgb(180, 60, 70), 14);
+  RoundRect(im, box.x + 40, box.y + 28, 130, 32, 10, Rgb(180, 40, 55));
+  RoundFrame(im, box.x + 40, box.y + 28, 130, 32, 10, 1.5f, Rgb(255, 220, 200));
+  TextIn(im, "ホストリ", box.x + 40, box.y + 28, 130, 32, SmallText(18));
   // Rank marks I, II, III (719, 80 / 121 / 162), 60 x 34.
   const char* rk[3] = {"Ⅰ", "Ⅱ", "Ⅲ"};
   const Col mc[3] = {Rgb(255, 210, 70), Rgb(210, 215, 230), Rgb(220, 140, 80)};
@@ -240,14 +248,17 @@ void DrawEtc1(ArtOutput& out) {
     st.outline = Rgb(255, 255, 240, 0.8f);
     TextIn(im, rk[i], 719, (int)y + 1, 60, 34, st);
   }
-  // Padlock (18, 242, 29, 37).
-  Ring(im, 32.5f, 258, 8, 3.5f, Rgb(160, 160, 175));
-  RoundRectGrad(im, 20, 258, 25, 19, 4, Rgb(255, 214, 90), Rgb(190, 120, 20));
-  Ellipse(im, 32.5f, 266, 3, 3, Rgb(60, 30, 0));
-  FillRect(im, 31.5f, 267, 2, 6, Rgb(60, 30, 0));
+  // Padlock.
+  {
+    const SheetRect& p = etc1::kPadlock;
+    Ring(im, p.x + 14.5f, p.y + 16, 8, 3.5f, Rgb(160, 160, 175));
+    RoundRectGrad(im, p.x + 2, p.y + 16, 25, 19, 4, Rgb(255, 214, 90), Rgb(190, 120, 20));
+    Ellipse(im, p.x + 14.5f, p.y + 24, 3, 3, Rgb(60, 30, 0));
+    FillRect(im, p.x + 13.5f, p.y + 25, 2, 6, Rgb(60, 30, 0));
+  }
   // Legend words of the stage card map.
-  TextLeft(im, "スタート", 25, 291, 24, SmallText(13));
-  TextLeft(im, "ゴール", 25, 336, 24, SmallText(13));
+  TextLeft(im, "スタート", etc1::kStartWord.x + 1, etc1::kStartWord.y, etc1::kStartWord.h, SmallText(13));
+  TextLeft(im, "ゴール", etc1::kGoalWord.x + 1, etc1::kGoalWord.y, etc1::kGoalWord.h, SmallText(13));
   // Time up.
   {
     const SheetRect& r = etc1::kTimeUp;
@@ -267,10 +278,12 @@ void DrawEtc1(ArtOutput& out) {
     st.glow = Rgb(200, 40, 90, 0.6f);
     TextIn(im, "ゲームオーバー", r.x, r.y, r.w, r.h, st);
   }
-  // Result caption (347, 278, 321, 66) with a well for the run time at (150, 19).
-  Panel(im, 349, 280, 317, 62, Rgb(40, 44, 110, 0.92f), Rgb(14, 14, 48, 0.92f), Rgb(232, 196, 110), 12);
-  TextIn(im, "クリアタイム", 349, 280, 140, 62, GoldText(20));
-  RoundRect(im, 347 + 140, 278 + 14, 150, 38, 8, Rgb(0, 0, 16, 0.8f));
+  // Result caption with a well for the run time.
+  const SheetRect& result = etc1::kResultCaption;
+  Panel(im, result.x + 2, result.y + 2, result.w - 4, result.h - 4, Rgb(40, 44, 110, 0.92f),
+        Rgb(14, 14, 48, 0.92f), Rgb(232, 196, 110), 12);
+  TextIn(im, "クリアタイム", result.x + 2, result.y + 2, 140, result.h - 4, GoldText(20));
+  RoundRect(im, result.x + 140, result.y + 14, 150, 38, 8, Rgb(0, 0, 16, 0.8f));
   // Burst flash frames (0..360 step 90, 445), 90 x 90; the largest ring with
   // its rays (r + 8) and glow stays 3 pixels inside its frame.
   for (int f = 0; f < 5; ++f) {
@@ -283,8 +296,11 @@ void DrawEtc1(ArtOutput& out) {
            Rgb(255, 250, 210, 0.9f - 0.15f * f));
     }
   }
-  // World icons ((k - 1) x 70, 535), 70 x 65.
-  for (int k = 0; k < 6; ++k) WorldIcon(im, k, 70.f * k, 535);
+  // World icons.
+  for (int k = 0; k < etc1::kWorldIcons.count; ++k) {
+    const SheetRect r = etc1::kWorldIcons.At(k);
+    WorldIcon(im, k, float(r.x), float(r.y));
+  }
   SaveUi(out, "gsx/etc1.png", im);
 }
 
@@ -374,7 +390,8 @@ void DrawCursor(ArtOutput& out) {
       Text(im, s, x + (12 - w) / 2, 537 + 1, st);
     }
   }
-  TextIn(im, "キャラクター選択", 484, 547, 290, 50, GoldText(30));
+  const SheetRect& heading = cursor::kCharacterSelectHeading;
+  TextIn(im, "キャラクター選択", heading.x, heading.y, heading.w, heading.h, GoldText(30));
   // Character icons at x 710: heroine 225, ferlin 262, hostri 299, empty 336, dunva 373, plisket 410.
   const Who who[5] = {Who::Heroine, Who::Ferlin, Who::Hostri, Who::Dunva, Who::Plisket};
   const int iy[5] = {225, 262, 299, 373, 410}, iw[5] = {71, 71, 71, 90, 90};

@@ -1,11 +1,10 @@
-// Sizes of the character, enemy and effect pictures. Every rectangle the game
-// reads from one of them lies inside these sizes.
+// Sizes of the enemy and effect pictures (the character sheets' are in
+// assets/player_sheet.h). Every rectangle the game reads from one of them lies
+// inside these sizes.
 #pragma once
 
 namespace art_chars {
 
-constexpr int kSmallSheetW = 800, kSmallSheetH = 600;  // heroine, ferlin, hostri
-constexpr int kLargeSheetW = 800, kLargeSheetH = 608;  // dunva, plisket
 constexpr int kEnemySheetW = 640, kEnemySheetH = 480;  // enemies and the coin
 // The statue's own place in the enemy sheet (the game reads it from there).
 constexpr int kStatueX = 540, kStatueY = 300;

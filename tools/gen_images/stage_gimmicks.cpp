@@ -118,15 +118,13 @@ void StandingLamp(Canvas& c, int x, int y) {
 
 void DrawLampsAndClouds(ArtOutput& out) {
   Canvas c = SizedCanvas(kStageSheetSizes, "gsx/sou.png");
-  HangingLamp(c, 0, 0);
-  StandingLamp(c, 0, 20);
+  HangingLamp(c, sou::kHangingLamp.x, sou::kHangingLamp.y);
+  StandingLamp(c, sou::kStandingLamp.x, sou::kStandingLamp.y);
   // The four clouds, each inside the rectangle the game reads.
-  static constexpr int kClouds[4][4] = {
-      {28, 89, 109, 40}, {13, 142, 167, 72}, {12, 222, 182, 33}, {6, 268, 286, 41}};
   for (int i = 0; i < 4; ++i) {
-    const auto& k = kClouds[i];
-    Canvas t(k[2], k[3]);
-    scenery::PuffyCloud(t, 2, 2, k[2] - 4, k[3] - 4, 100u + uint32_t(i), scenery::CloudRamp(0.0f),
+    const SheetRect& k = sou::kClouds[i];
+    Canvas t(k.w, k.h);
+    scenery::PuffyCloud(t, 2, 2, k.w - 4, k.h - 4, 100u + uint32_t(i), scenery::CloudRamp(0.0f),
                         true);
     // Slightly see-through: the clouds pass over the player.
     for (int y = 0; y < t.h(); ++y) {
@@ -135,7 +133,7 @@ void DrawLampsAndClouds(ArtOutput& out) {
         if (p.a != 0) t.Put(x, y, WithAlpha(p, 225));
       }
     }
-    c.Blit(t, k[0], k[1], false, false);
+    c.Blit(t, k.x, k.y, false, false);
   }
   out.Save("gsx/sou.png", c);
 }
@@ -216,17 +214,17 @@ void StartMarker(Canvas& c, int x, int h, int who, const art::Font& font) {
 
 void DrawDoorsAndMarkers(ArtOutput& out) {
   Canvas c = SizedCanvas(kStageSheetSizes, "gsx/ch02.png");
-  Door(c, 20, false);
-  Door(c, 60, true);
-  StartMarker(c, 100, 50, 0, out.font());
-  StartMarker(c, 130, 50, 1, out.font());
-  StartMarker(c, 160, 50, 2, out.font());
-  StartMarker(c, 190, 50, 3, out.font());
-  StartMarker(c, 220, 56, 4, out.font());
+  Door(c, ch02::kClosedDoor.x, false);
+  Door(c, ch02::kOpenDoor.x, true);
+  for (int who = 0; who < 5; ++who) {
+    const SheetRect& m = ch02::kStartMarkers[who];
+    StartMarker(c, m.x, m.h, who, out.font());
+  }
   // The bonus key: silver, set with a star.
-  DrawKey(c, 0, 40, Hex(0xfff070));
-  for (int y = 40; y < 60; ++y) {
-    for (int x = 0; x < 20; ++x) {
+  const SheetRect& key = ch02::kBonusKey;
+  DrawKey(c, key.x, key.y, Hex(0xfff070));
+  for (int y = key.y; y < key.y + key.h; ++y) {
+    for (int x = key.x; x < key.x + key.w; ++x) {
       const Rgba p = c.Get(x, y);
       if (p.a == 0) continue;
       // Turn the gold to silver: keep the brightness, drop the colour.
@@ -239,7 +237,10 @@ void DrawDoorsAndMarkers(ArtOutput& out) {
 
 void DrawLifeIcons(ArtOutput& out) {
   Canvas c = SizedCanvas(kStageSheetSizes, "gsx/1up.png");
-  for (int i = 0; i < 3; ++i) DrawLifeHeart(c, i * 20, 0, Hex(kCharacterColours[2 + i]));
+  for (int i = 0; i < life_icons::kIcons.count; ++i) {
+    const SheetRect r = life_icons::kIcons.At(i);
+    DrawLifeHeart(c, r.x, r.y, Hex(kCharacterColours[2 + i]));
+  }
   out.Save("gsx/1up.png", c);
 }
 

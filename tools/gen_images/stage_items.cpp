@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "assets/stage_sheets.h"
+
 namespace stage_art {
 
 using art::Canvas;
@@ -152,14 +154,14 @@ void DrawKey(Canvas& c, int x, int y, Rgba gem) {
 }
 
 void DrawItemStrip(Canvas& c) {
-  DrawLifeHeart(c, 0, 0, Hex(0xf04060));
-  Hourglass(c, 20, 0);
-  Star(c, 40, 0);
-  Snowflake(c, 60, 0);
-  Shield(c, 80, 0);
-  MagicStaff(c, 100, 0);
-  Broom(c, 120, 0);
-  DrawLifeHeart(c, 140, 0, Hex(0x40b868));
+  DrawLifeHeart(c, tiles::kHeroineLife.x, tiles::kHeroineLife.y, Hex(0xf04060));
+  Hourglass(c, tiles::kHourglass.x, tiles::kHourglass.y);
+  Star(c, tiles::kInvincibility.x, tiles::kInvincibility.y);
+  Snowflake(c, tiles::kEnemyFreeze.x, tiles::kEnemyFreeze.y);
+  Shield(c, tiles::kEnemyShotBlock.x, tiles::kEnemyShotBlock.y);
+  MagicStaff(c, tiles::kMagic.x, tiles::kMagic.y);
+  Broom(c, tiles::kBroom.x, tiles::kBroom.y);
+  DrawLifeHeart(c, tiles::kFerlinLife.x, tiles::kFerlinLife.y, Hex(0x40b868));
 }
 
 }  // namespace stage_art

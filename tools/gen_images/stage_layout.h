@@ -1,21 +1,10 @@
 // Sizes of the stage pictures: every rectangle the game reads from a sheet
-// lies inside these bounds. The tile sheets 20, 23 and 26 are drawn whole, so
-// their size is exactly one cell. Plain data, also read by the tests.
+// lies inside these bounds. The tile sheets' sizes are in
+// assets/stage_sheets.h, with the places the game reads. Plain data, also
+// read by the tests.
 #pragma once
 
-struct SheetSize {
-  const char* name;
-  int width, height;
-};
-
-inline constexpr SheetSize kTileSheetSizes[] = {
-    {"01.png", 800, 60}, {"07.png", 20, 600},   {"13.png", 40, 40},  {"20.png", 20, 20},
-    {"23.png", 20, 20},  {"26.png", 20, 20},    {"27.png", 60, 20},  {"30.png", 60, 20},
-    {"33.png", 60, 40},  {"36.png", 60, 60},    {"39.png", 120, 40}, {"42.png", 40, 40},
-    {"48.png", 200, 20}, {"54.png", 120, 20},   {"57.png", 120, 20}, {"60.png", 80, 20},
-    {"63.png", 160, 20}, {"66.png", 120, 20},   {"70.png", 440, 462}, {"73.png", 60, 20},
-    {"76.png", 120, 20}, {"79.png", 20, 20},    {"80.png", 160, 20}, {"98.png", 20, 20},
-};
+#include "assets/stage_sheets.h"
 
 // Backdrops, sized for the furthest the play camera moves them (the world-1
 // backdrop also for the fixed positions of stages 1..10).

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "assets/stage_sheets.h"
 #include "generator.h"
 #include "stage_items.h"
 #include "stage_layout.h"
@@ -19,89 +20,98 @@ using art::Mix;
 using art::Point;
 using art::WithAlpha;
 
-Canvas NewSheet(const char* name) { return SizedCanvas(kTileSheetSizes, name); }
+Canvas NewSheet(const char* name) { return SizedCanvas(tiles::kSheetSizes, name); }
 
 uint32_t Seed(int world, int salt) { return art::Hash(uint32_t(world) * 977u + uint32_t(salt)); }
+
+int Right(const SheetRect& r) { return r.x + r.w - 1; }
+int Bottom(const SheetRect& r) { return r.y + r.h - 1; }
 
 // ---- Strips and walls --------------------------------------------------------------
 
 Canvas DrawStrips(const WorldStyle& s) {
   Canvas c = NewSheet("01.png");
   // Look 1: the world's ground with its surface.
-  PaintPattern(c, 0, 0, 800, 20, s.ground, Seed(s.world, 1));
-  c.HLine(0, 799, 19, s.ground.ramp[0]);
-  c.HLine(0, 799, 18, WithAlpha(s.ground.ramp[1], 170));
-  PaintSurface(c, 0, 0, 800, s.surface, s.surfaceColour, Seed(s.world, 2));
-  c.HLine(0, 799, 0, MakeRamp(s.surfaceColour)[0]);
+  const SheetRect g = tiles::kStrips.At(0);
+  PaintPattern(c, g.x, g.y, g.w, g.h, s.ground, Seed(s.world, 1));
+  c.HLine(g.x, Right(g), Bottom(g), s.ground.ramp[0]);
+  c.HLine(g.x, Right(g), Bottom(g) - 1, WithAlpha(s.ground.ramp[1], 170));
+  PaintSurface(c, g.x, g.y, g.w, s.surface, s.surfaceColour, Seed(s.world, 2));
+  c.HLine(g.x, Right(g), g.y, MakeRamp(s.surfaceColour)[0]);
   // Look 2: a paved path.
-  PaintPattern(c, 0, 20, 800, 20, s.strip2, Seed(s.world, 3), 0, 20);
-  c.HLine(0, 799, 20, s.strip2.ramp[0]);
-  c.HLine(0, 799, 21, WithAlpha(s.strip2.ramp[4], 150));
-  c.HLine(0, 799, 38, WithAlpha(s.strip2.ramp[1], 170));
-  c.HLine(0, 799, 39, s.strip2.ramp[0]);
+  const SheetRect p = tiles::kStrips.At(1);
+  PaintPattern(c, p.x, p.y, p.w, p.h, s.strip2, Seed(s.world, 3), p.x, p.y);
+  c.HLine(p.x, Right(p), p.y, s.strip2.ramp[0]);
+  c.HLine(p.x, Right(p), p.y + 1, WithAlpha(s.strip2.ramp[4], 150));
+  c.HLine(p.x, Right(p), Bottom(p) - 1, WithAlpha(s.strip2.ramp[1], 170));
+  c.HLine(p.x, Right(p), Bottom(p), s.strip2.ramp[0]);
   // Look 3: a bridge deck on beams.
+  const SheetRect d = tiles::kStrips.At(2);
   const Ramp& b = s.strip3.ramp;
-  PaintPattern(c, 0, 40, 800, 10, s.strip3, Seed(s.world, 4), 0, 40);
-  c.HLine(0, 799, 40, b[0]);
-  c.HLine(0, 799, 41, b[4]);
-  c.HLine(0, 799, 49, b[0]);
-  for (int x = 0; x < 800; x += 40) {
+  constexpr int kDeck = 10;
+  const int beams = d.y + kDeck;
+  PaintPattern(c, d.x, d.y, d.w, kDeck, s.strip3, Seed(s.world, 4), d.x, d.y);
+  c.HLine(d.x, Right(d), d.y, b[0]);
+  c.HLine(d.x, Right(d), d.y + 1, b[4]);
+  c.HLine(d.x, Right(d), beams - 1, b[0]);
+  for (int x = d.x; x < d.x + d.w; x += 40) {
     // Trusses under the deck.
-    c.ThickLine(float(x + 2), 50.0f, float(x + 20), 59.0f, 2.0f, b[1]);
-    c.ThickLine(float(x + 38), 50.0f, float(x + 20), 59.0f, 2.0f, b[1]);
-    c.FillRect(x, 50, 3, 10, b[2]);
-    c.VLine(x, 50, 59, b[0]);
-    c.VLine(x + 1, 50, 59, b[3]);
+    c.ThickLine(float(x + 2), float(beams), float(x + 20), float(Bottom(d)), 2.0f, b[1]);
+    c.ThickLine(float(x + 38), float(beams), float(x + 20), float(Bottom(d)), 2.0f, b[1]);
+    c.FillRect(x, beams, 3, d.h - kDeck, b[2]);
+    c.VLine(x, beams, Bottom(d), b[0]);
+    c.VLine(x + 1, beams, Bottom(d), b[3]);
   }
-  c.HLine(0, 799, 57, b[2]);
-  c.HLine(0, 799, 58, b[1]);
-  c.HLine(0, 799, 59, b[0]);
+  c.HLine(d.x, Right(d), Bottom(d) - 2, b[2]);
+  c.HLine(d.x, Right(d), Bottom(d) - 1, b[1]);
+  c.HLine(d.x, Right(d), Bottom(d), b[0]);
   return c;
 }
 
 Canvas DrawWall(const WorldStyle& s) {
   Canvas c = NewSheet("07.png");
+  const SheetRect& w = tiles::kWall;
   const Ramp& r = s.wall.ramp;
-  PaintPattern(c, 0, 0, 20, 600, s.wall, Seed(s.world, 10));
+  PaintPattern(c, w.x, w.y, w.w, w.h, s.wall, Seed(s.world, 10));
   // A rounded column: light on the left, shade on the right.
-  for (int y = 0; y < 600; ++y) {
-    c.Plot(2, y, WithAlpha(r[4], 120));
-    c.Plot(3, y, WithAlpha(r[3], 90));
-    c.Plot(16, y, WithAlpha(r[1], 90));
-    c.Plot(17, y, WithAlpha(r[1], 160));
-    c.Plot(18, y, WithAlpha(r[0], 120));
+  for (int y = w.y; y <= Bottom(w); ++y) {
+    c.Plot(w.x + 2, y, WithAlpha(r[4], 120));
+    c.Plot(w.x + 3, y, WithAlpha(r[3], 90));
+    c.Plot(Right(w) - 3, y, WithAlpha(r[1], 90));
+    c.Plot(Right(w) - 2, y, WithAlpha(r[1], 160));
+    c.Plot(Right(w) - 1, y, WithAlpha(r[0], 120));
   }
-  c.VLine(0, 0, 599, r[0]);
-  c.VLine(19, 0, 599, r[0]);
+  c.VLine(w.x, w.y, Bottom(w), r[0]);
+  c.VLine(Right(w), w.y, Bottom(w), r[0]);
   if (s.world == 5 || s.world == 6) {
     // Fluted column: grooves and a capital every 100 pixels.
-    for (int y = 0; y < 600; ++y) {
-      c.Plot(7, y, WithAlpha(r[1], 110));
-      c.Plot(12, y, WithAlpha(r[1], 110));
+    for (int y = w.y; y <= Bottom(w); ++y) {
+      c.Plot(w.x + 7, y, WithAlpha(r[1], 110));
+      c.Plot(w.x + 12, y, WithAlpha(r[1], 110));
     }
-    for (int y = 0; y < 600; y += 100) {
-      c.FillRect(0, y, 20, 4, r[3]);
-      c.HLine(0, 19, y, r[0]);
-      c.HLine(0, 19, y + 4, r[0]);
-      c.HLine(1, 18, y + 1, r[4]);
+    for (int y = w.y; y <= Bottom(w); y += 100) {
+      c.FillRect(w.x, y, w.w, 4, r[3]);
+      c.HLine(w.x, Right(w), y, r[0]);
+      c.HLine(w.x, Right(w), y + 4, r[0]);
+      c.HLine(w.x + 1, Right(w) - 1, y + 1, r[4]);
     }
   } else {
-    c.HLine(0, 19, 0, r[0]);
-    c.HLine(1, 18, 1, r[4]);
+    c.HLine(w.x, Right(w), w.y, r[0]);
+    c.HLine(w.x + 1, Right(w) - 1, w.y + 1, r[4]);
   }
   if (s.world == 2) {
     // Ivy winding down the trunk.
     const Ramp leaf = MakeRamp(s.surfaceColour);
-    for (int y = 0; y < 600; ++y) {
-      const int x = 10 + int(std::lround(6 * std::sin(y * 0.07)));
+    for (int y = w.y; y <= Bottom(w); ++y) {
+      const int x = w.x + w.w / 2 + int(std::lround(6 * std::sin((y - w.y) * 0.07)));
       c.Put(x, y, leaf[1]);
-      if (y % 9 == 0) {
+      if ((y - w.y) % 9 == 0) {
         c.FillRect(x - 1, y, 3, 2, leaf[3]);
         c.Put(x - 1, y + 2, leaf[2]);
       }
     }
   }
-  c.HLine(0, 19, 599, r[0]);
+  c.HLine(w.x, Right(w), Bottom(w), r[0]);
   return c;
 }
 
@@ -152,20 +162,26 @@ void DrawSpikeRow(Canvas& c, int x, int y, int dir, int length, const Ramp& r) {
 Canvas DrawSideSpikes(const WorldStyle& s) {
   Canvas c = NewSheet("13.png");
   const Material& m = s.blocks[2];
-  DrawBlock(c, 20, 0, 20, 20, m, Seed(s.world, 20));
-  DrawSpikeRow(c, 0, 0, 2, 11, SpikeRamp(s));
-  DrawBlock(c, 0, 20, 20, 20, m, Seed(s.world, 21));
-  DrawSpikeRow(c, 20, 20, 3, 11, SpikeRamp(s));
+  constexpr int k = tiles::kCell;
+  const SheetRect& l = tiles::kSpikesLeft;
+  DrawBlock(c, l.x + k, l.y, k, k, m, Seed(s.world, 20));
+  DrawSpikeRow(c, l.x, l.y, 2, 11, SpikeRamp(s));
+  const SheetRect& r = tiles::kSpikesRight;
+  DrawBlock(c, r.x, r.y, k, k, m, Seed(s.world, 21));
+  DrawSpikeRow(c, r.x + k, r.y, 3, 11, SpikeRamp(s));
   return c;
 }
 
 Canvas DrawUpDownSpikes(const WorldStyle& s) {
   Canvas c = NewSheet("42.png");
   const Material& m = s.blocks[2];
-  DrawSpikeRow(c, 0, 0, 0, 9, SpikeRamp(s));
-  DrawBlock(c, 0, 20, 20, 20, m, Seed(s.world, 22));
-  DrawBlock(c, 20, 0, 20, 20, m, Seed(s.world, 23));
-  DrawSpikeRow(c, 20, 20, 1, 16, SpikeRamp(s));
+  constexpr int k = tiles::kCell;
+  const SheetRect& t = tiles::kSpikesTop;
+  DrawSpikeRow(c, t.x, t.y, 0, 9, SpikeRamp(s));
+  DrawBlock(c, t.x, t.y + k, k, k, m, Seed(s.world, 22));
+  const SheetRect& b = tiles::kSpikesBelow;
+  DrawBlock(c, b.x, b.y, k, k, m, Seed(s.world, 23));
+  DrawSpikeRow(c, b.x, b.y + k, 1, 16, SpikeRamp(s));
   return c;
 }
 
@@ -255,8 +271,8 @@ Canvas DrawMonsterBlock(const WorldStyle& s) {
 Canvas DrawBlinkBlocks(const WorldStyle& s) {
   Canvas c = NewSheet("27.png");
   static constexpr uint32_t kGlow[3] = {0xffd84a, 0x50e0ff, 0xff70d8};
-  for (int i = 0; i < 3; ++i) {
-    const int x = i * 20;
+  for (int i = 0; i < tiles::kBlinkingBlocks.count; ++i) {
+    const int x = tiles::kBlinkingBlocks.At(i).x;
     const Ramp g = MakeRamp(Hex(kGlow[i]));
     const Ramp body = MakeRamp(Mix(s.blocks[1].ramp[1], Hex(kGlow[i]), 0.25f));
     c.FillRect(x, 0, 20, 20, body[1]);
@@ -280,22 +296,22 @@ Canvas DrawBlinkBlocks(const WorldStyle& s) {
 
 // ---- Plain blocks -----------------------------------------------------------------------------
 
-void DrawBlockLooks(Canvas& c, const WorldStyle& s, int w, int h, int salt) {
-  for (int i = 0; i < 3; ++i) {
-    const Surface top = i == 0 ? s.surface : Surface::kNone;
-    DrawBlock(c, i * w, 0, w, h, s.blocks[i], Seed(s.world, salt + i), top, s.surfaceColour);
-  }
-}
-
-Canvas DrawSizedBlocks(const WorldStyle& s, const char* name, int w, int h, int salt) {
+Canvas DrawSizedBlocks(const WorldStyle& s, const char* name, const SheetStrip& looks, int salt) {
   Canvas c = NewSheet(name);
-  DrawBlockLooks(c, s, w, h, salt);
+  for (int i = 0; i < looks.count; ++i) {
+    const Surface top = i == 0 ? s.surface : Surface::kNone;
+    const SheetRect r = looks.At(i);
+    DrawBlock(c, r.x, r.y, r.w, r.h, s.blocks[i], Seed(s.world, salt + i), top, s.surfaceColour);
+  }
   return c;
 }
 
 Canvas DrawSlabs(const WorldStyle& s) {
   Canvas c = NewSheet("66.png");
-  for (int i = 0; i < 3; ++i) DrawBlock(c, i * 40, 0, 40, 20, s.slab[i], Seed(s.world, 60 + i));
+  for (int i = 0; i < tiles::kBlocks40x20.count; ++i) {
+    const SheetRect r = tiles::kBlocks40x20.At(i);
+    DrawBlock(c, r.x, r.y, r.w, r.h, s.slab[i], Seed(s.world, 60 + i));
+  }
   return c;
 }
 
@@ -308,9 +324,9 @@ Canvas DrawConveyor(const WorldStyle& s) {
   const Ramp metal = MakeRamp(s.metal);
   const Ramp belt = MakeRamp(Hex(0x4a4450));
   const Ramp mark = MakeRamp(s.accent);
-  for (int f = 0; f < 5; ++f) {
-    const int x0 = f * 40;
-    Canvas t(40, 20);
+  for (int f = 0; f < tiles::kConveyor.count; ++f) {
+    const SheetRect at = tiles::kConveyor.At(f);
+    Canvas t(at.w, at.h);
     // Belt loop: a stadium shape.
     t.FillRect(9, 1, 22, 18, belt[2]);
     t.FillCircle(9.5f, 10, 9, belt[2]);
@@ -354,7 +370,7 @@ Canvas DrawConveyor(const WorldStyle& s) {
       }
       t.Put(int(cx), 10, metal[4]);
     }
-    c.Blit(t, x0, 0);
+    c.Blit(t, at.x, at.y);
   }
   return c;
 }
@@ -402,7 +418,8 @@ void DrawPlatform(Canvas& c, int x, const WorldStyle& s, int look, bool vertical
 
 Canvas DrawPlatforms(const WorldStyle& s, bool vertical) {
   Canvas c = NewSheet(vertical ? "54.png" : "57.png");
-  for (int i = 0; i < 3; ++i) DrawPlatform(c, i * 40, s, i, vertical);
+  const SheetStrip& looks = vertical ? tiles::kVerticalPlatforms : tiles::kHorizontalPlatforms;
+  for (int i = 0; i < looks.count; ++i) DrawPlatform(c, looks.At(i).x, s, i, vertical);
   return c;
 }
 
@@ -411,11 +428,13 @@ Canvas DrawPlatforms(const WorldStyle& s, bool vertical) {
 // Pictures 0..3 of a strip: intact, then ever more broken. Picture k of the
 // strip is both the intact look of the k-th code and the crumbling look of
 // the one before, so the cracks only ever grow along the strip.
-Canvas DrawCrumbling(const WorldStyle& s, int width) {
-  Canvas c = NewSheet(width == 20 ? "60.png" : "63.png");
+Canvas DrawCrumbling(const WorldStyle& s, bool wide) {
+  Canvas c = NewSheet(wide ? "63.png" : "60.png");
+  const SheetStrip& looks = wide ? tiles::kCrumblingWide : tiles::kCrumblingSmall;
+  const int width = looks.w;
   Material m{MakeRamp(Mix(s.ground.ramp[3], Hex(0xe0c890), 0.45f)), Pattern::kEarth};
-  for (int k = 0; k < 4; ++k) {
-    const int x0 = k * width;
+  for (int k = 0; k < looks.count; ++k) {
+    const int x0 = looks.At(k).x;
     DrawBlock(c, x0, 0, width, 20, m, Seed(s.world, 80), Surface::kNone);
     art::Rng rng(Seed(s.world, 81 + width));
     for (int i = 0; i < k * 2 * (width / 20); ++i) {
@@ -480,20 +499,20 @@ Canvas DrawTrampolines(const WorldStyle& s) {
   Canvas c = NewSheet("70.png");
   static constexpr uint32_t kPads[3] = {0xe04848, 0x4878e8, 0x40c060};
   const Ramp metal = MakeRamp(s.metal);
-  // Bounce frames at source x 120..400 in steps of 40: how far the pad is
-  // pushed up (positive) or pressed down from its resting place. The bounce
-  // runs 120, 200, 280, 360, rest, 400, 320, 240, 160, and the short
-  // bounces leave out the wide swings.
-  static constexpr int kFrameX[8] = {120, 160, 200, 240, 280, 320, 360, 400};
-  static constexpr int kLift[8] = {4, -6, 3, -4, 2, -3, 1, -1};
-  for (int i = 0; i < 3; ++i) {
+  // How far the pad of each bounce frame is pushed up (positive) or pressed
+  // down from its resting place. The bounce runs frames 0, 2, 4, 6, rest, 7,
+  // 5, 3, 1, and the short bounces leave out the wide swings.
+  static constexpr int kLift[tiles::kBounceFrames] = {4, -6, 3, -4, 2, -3, 1, -1};
+  for (int i = 0; i < tiles::kTrampolinesResting.count; ++i) {
     const Ramp pad = MakeRamp(Hex(kPads[i]));
-    // Resting pictures: row 0 for all three looks (the game reads them from
-    // row 0), and again at row 440.
-    DrawTrampoline(c, i * 40, 0, 4, pad, metal);
-    DrawTrampoline(c, i * 40, 440, 4, pad, metal);
-    for (int f = 0; f < 8; ++f) {
-      DrawTrampoline(c, kFrameX[f], i * 22, 4 - kLift[f], pad, metal);
+    // Resting pictures: row 0 for all three looks, and again at row 440.
+    const SheetRect rest = tiles::kTrampolinesResting.At(i);
+    const SheetRect low = tiles::kTrampolinesRestingLow.At(i);
+    DrawTrampoline(c, rest.x, rest.y, 4, pad, metal);
+    DrawTrampoline(c, low.x, low.y, 4, pad, metal);
+    for (int f = 0; f < tiles::kBounceFrames; ++f) {
+      const SheetRect r = tiles::Bounce(i, f);
+      DrawTrampoline(c, r.x, r.y, 4 - kLift[f], pad, metal);
     }
   }
   return c;
@@ -533,9 +552,10 @@ void DrawIce(Canvas& c, int x, int w, const WorldStyle& s, int look, uint32_t se
   c.RectOutline(x, 0, w, 20, r[0]);
 }
 
-Canvas DrawIceSheet(const WorldStyle& s, int w) {
-  Canvas c = NewSheet(w == 20 ? "73.png" : "76.png");
-  for (int i = 0; i < 3; ++i) DrawIce(c, i * w, w, s, i, Seed(s.world, 90 + w));
+Canvas DrawIceSheet(const WorldStyle& s, bool wide) {
+  Canvas c = NewSheet(wide ? "76.png" : "73.png");
+  const SheetStrip& looks = wide ? tiles::kIceWide : tiles::kIceSmall;
+  for (int i = 0; i < looks.count; ++i) DrawIce(c, looks.At(i).x, looks.w, s, i, Seed(s.world, 90 + looks.w));
   return c;
 }
 
@@ -571,26 +591,26 @@ void DrawWorldTiles(ArtOutput& out, int world) {
   out.Save(dir + "23.png", DrawShotBlock(s));
   out.Save(dir + "26.png", DrawMonsterBlock(s));
   out.Save(dir + "27.png", DrawBlinkBlocks(s));
-  out.Save(dir + "30.png", DrawSizedBlocks(s, "30.png", 20, 20, 40));
-  out.Save(dir + "33.png", DrawSizedBlocks(s, "33.png", 20, 40, 43));
-  out.Save(dir + "36.png", DrawSizedBlocks(s, "36.png", 20, 60, 46));
-  out.Save(dir + "39.png", DrawSizedBlocks(s, "39.png", 40, 40, 49));
+  out.Save(dir + "30.png", DrawSizedBlocks(s, "30.png", tiles::kBlocks20x20, 40));
+  out.Save(dir + "33.png", DrawSizedBlocks(s, "33.png", tiles::kBlocks20x40, 43));
+  out.Save(dir + "36.png", DrawSizedBlocks(s, "36.png", tiles::kBlocks20x60, 46));
+  out.Save(dir + "39.png", DrawSizedBlocks(s, "39.png", tiles::kBlocks40x40, 49));
   out.Save(dir + "42.png", DrawUpDownSpikes(s));
   out.Save(dir + "48.png", DrawConveyor(s));
   out.Save(dir + "54.png", DrawPlatforms(s, true));
   out.Save(dir + "57.png", DrawPlatforms(s, false));
-  out.Save(dir + "60.png", DrawCrumbling(s, 20));
-  out.Save(dir + "63.png", DrawCrumbling(s, 40));
+  out.Save(dir + "60.png", DrawCrumbling(s, false));
+  out.Save(dir + "63.png", DrawCrumbling(s, true));
   out.Save(dir + "66.png", DrawSlabs(s));
   out.Save(dir + "70.png", DrawTrampolines(s));
-  out.Save(dir + "73.png", DrawIceSheet(s, 20));
-  out.Save(dir + "76.png", DrawIceSheet(s, 40));
+  out.Save(dir + "73.png", DrawIceSheet(s, false));
+  out.Save(dir + "76.png", DrawIceSheet(s, true));
   out.Save(dir + "79.png", DrawLadder(s));
   Canvas items = NewSheet("80.png");
   DrawItemStrip(items);
   out.Save(dir + "80.png", items);
   Canvas key = NewSheet("98.png");
-  DrawKey(key, 0, 0, s.accent);
+  DrawKey(key, tiles::kKey.x, tiles::kKey.y, s.accent);
   out.Save(dir + "98.png", key);
 }
 
