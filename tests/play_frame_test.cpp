@@ -20,6 +20,7 @@
 #include "play/petals.h"
 #include "play/play_clock.h"
 #include "play/play_scene.h"
+#include "play/shots.h"
 #include "play_fixture.h"
 #include "stage/stage_format.h"
 
@@ -532,9 +533,10 @@ struct PlayTrace {
 
 }  // namespace
 
-// Petals, the jitter of a crumbling block and plisket's firing poses draw from
-// the decoration generator, so a run (and every input replay) plays the same
-// at every effect level.
+// Petals, the jitter of a crumbling block, plisket's firing poses and the
+// scattered passes of a seal blast (more of them with every effect on) draw
+// from the decoration generator, so a run (and every input replay) plays the
+// same at every effect level.
 TEST_F(PlayFrame, PlayIsTheSameAtEveryEffectLevel) {
   const auto start = std::make_unique<GameState>(G);
   auto run = [&](int effects) {
@@ -555,6 +557,8 @@ TEST_F(PlayFrame, PlayIsTheSameAtEveryEffectLevel) {
       P().attackFrame = 1;  // firing, which picks a pose at random
       for (auto& flag : G.input.ActionFlags) flag = 0;
       G.input.ActionFlags[kActionJump - 1] = frame % 60 < 20;
+      // A seal blast far from the player now and then.
+      if (frame % 50 == 0) SpawnShot(kShotSealBlast, 0, 600 + G.play.CameraX, 100 - G.play.CameraY, 0);
       PlayScene(frame < 120 ? kPadRight : kPadLeft);
       const PlayerRecord& p = P();
       trace.push_back({G.rng.state, p.x, p.y, p.phase, p.standingOn, G.play.CameraX,
