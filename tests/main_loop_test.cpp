@@ -149,6 +149,22 @@ TEST_F(BlankScene, FramesKeepAFixedCadenceAndALateOneIsNotCaughtUp) {
   EXPECT_NEAR(NowMs() - start, 170, 3);  // and the next ones are not shortened
 }
 
+// The virtual clock only moves on: a fuzzer's millions of runs pass 2^31 ms,
+// and frames keep their cadence on the far side of it.
+TEST_F(BlankScene, TheClockRunsOnPastTwoBillionMilliseconds) {
+  ASSERT_TRUE(game.Frame());
+  const int64_t before = NowUs();
+  WaitMs(0x7FFFFFFF);
+  WaitMs(0x7FFFFFFF);
+  const int64_t after = NowUs();
+  EXPECT_GT(after, before + int64_t{0x7FFFFFFF} * 2000);
+  EXPECT_GE(NowMs(), 0);
+  ASSERT_TRUE(game.Frame());
+  const int64_t start = NowUs();
+  for (int i = 0; i < 10; ++i) ASSERT_TRUE(game.Frame());
+  EXPECT_NEAR((NowUs() - start) / 1000, 170, 3);
+}
+
 TEST(StageStart, RoutesToAdviceOnlyForTheHeroineOnAdviceStages) {
   struct Case {
     int character, stage, scene;

@@ -21,7 +21,7 @@ struct Headless {
   bool closeRequested = false;
   bool windowed = false;
   std::string title;
-  int clockMs = 0;
+  int64_t clockMs = 0;  // virtual; runs for as long as any test or fuzzer may run
   int musicVolume = 255;
   int lastVoice[256] = {};
 };
@@ -83,8 +83,8 @@ int ReadPad() { return PadBitsOfKeys(H().keys); }
 int IsKeyDown(int key) { return key == kKeyEscape && (H().keys & kHeadlessEsc) ? 1 : 0; }
 
 // ---- Time: reading the clock costs a virtual millisecond, so a spin ends. --------
-int NowMs() { return H().clockMs++ & 0x7FFFFFFF; }
-int64_t NowUs() { return int64_t{H().clockMs++} * 1000; }
+int NowMs() { return static_cast<int>(H().clockMs++ & 0x7FFFFFFF); }
+int64_t NowUs() { return H().clockMs++ * 1000; }
 void WaitMs(int ms) {
   if (ms > 0) H().clockMs += ms;
 }
