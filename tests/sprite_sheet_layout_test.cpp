@@ -12,12 +12,14 @@
 #include <vector>
 
 #include "../tools/gen_images/sheet_layout.h"
+#include "assets/enemy_sheet.h"
 #include "assets/player_sheet.h"
 
 namespace {
 
 using namespace art_chars;
 namespace ps = player_sheet;
+namespace es = enemy_sheet;
 
 struct Sheet {
   const char* path;
@@ -30,7 +32,7 @@ constexpr Sheet kSheets[] = {
     {"gsx/hostri.png", ps::small::kSheetW, ps::small::kSheetH},
     {"gsx/dunva.png", ps::large::kSheetW, ps::large::kSheetH},
     {"gsx/plisket.png", ps::large::kSheetW, ps::large::kSheetH},
-    {"gsx/en.png", kEnemySheetW, kEnemySheetH},
+    {"gsx/en.png", es::kSheetW, es::kSheetH},
     {"gsx/exp_01.png", kExplosionW, kExplosionH},
     {"gsx/exp.png", kSparkW, kSparkH},
 };
@@ -42,7 +44,7 @@ struct Strip {
   int x, y, w, h, count, step;
   const char* what;
 };
-// The character sheets' strips all run to the right.
+// The character and enemy sheets' strips all run to the right.
 constexpr Strip On(unsigned sheets, const SheetStrip& s, const char* what) {
   return {sheets, s.x, s.y, s.w, s.h, s.count, s.stepX, what};
 }
@@ -106,24 +108,41 @@ constexpr Strip kReads[] = {
     On(kLarge, ps::large::kFlames, "flames on the player"),
     On(kLarge, ps::large::kGameOver, "game over"),
     // Enemies.
-    {kEnemies, 0, 0, 30, 30, 3, 30, "slime"},
-    {kEnemies, 240, 10, 50, 50, 4, 60, "puff"},
-    {kEnemies, 600, 0, 30, 30, 1, 0, "coin"},
-    {kEnemies, 0, 30, 30, 30, 8, 30, "chaser"},
-    {kEnemies, 0, 60, 20, 20, 9, 20, "drip"},
-    {kEnemies, 0, 90, 30, 60, 5, 30, "wizard body and arm"},
-    {kEnemies, 210, 60, 30, 50, 4, 30, "wizard fallen, spirit"},
-    {kEnemies, 180, 90, 30, 45, 1, 0, "spirit flash"},
-    {kEnemies, 0, 150, 30, 30, 6, 30, "monster walking"},
-    {kEnemies, 180, 130, 50, 50, 3, 50, "monster smash"},
-    {kEnemies, 330, 150, 30, 30, 3, 30, "monster defeated"},
-    {kEnemies, 0, 180, 80, 60, 5, 80, "knight defeated"},
-    {kEnemies, kStatueX, kStatueY, 95, 80, 1, 0, "statue"},
-    {kEnemies, 0, 240, 80, 60, 7, 80, "knight swing"},
-    {kEnemies, 0, 300, 30, 60, 8, 30, "knight guard and charge"},
-    {kEnemies, 0, 360, 30, 30, 10, 30, "circler"},
-    {kEnemies, 0, 390, 30, 30, 14, 30, "flyer, fast flyer"},
-    {kEnemies, 0, 420, 40, 40, 10, 40, "turret"},
+    On(kEnemies, es::kSlime, "slime"),
+    On(kEnemies, es::kSlimeDefeated, "slime defeated"),
+    On(kEnemies, es::kPuff, "puff"),
+    On(kEnemies, es::kCoin, "coin"),
+    On(kEnemies, es::kChaserHover, "chaser hovering"),
+    On(kEnemies, es::kChaserChase, "chaser chasing"),
+    On(kEnemies, es::kChaserGone, "chaser vanishing"),
+    On(kEnemies, es::kDripForming, "drip forming"),
+    On(kEnemies, es::kDripFalling, "drip falling"),
+    On(kEnemies, es::kDripShatter, "drip shattering"),
+    On(kEnemies, es::kWizardBody, "wizard body"),
+    On(kEnemies, es::kWizardArm, "wizard arm"),
+    On(kEnemies, es::kWizardArmRaised, "wizard arm raised"),
+    On(kEnemies, es::kWizardFallen, "wizard fallen"),
+    On(kEnemies, es::kSpirit, "spirit"),
+    On(kEnemies, es::kSpiritFlash, "spirit flash"),
+    On(kEnemies, es::kMonsterWalk, "monster walking"),
+    On(kEnemies, es::kMonsterSmash, "monster smash"),
+    On(kEnemies, es::kMonsterDefeated, "monster defeated"),
+    On(kEnemies, es::kKnightDefeated, "knight defeated"),
+    On(kEnemies, es::kStatue, "statue"),
+    On(kEnemies, es::kKnightSwing, "knight swing"),
+    On(kEnemies, es::kKnightRun, "knight guard and charge"),
+    On(kEnemies, es::kCirclerFly, "circler flying"),
+    On(kEnemies, es::kCirclerFolded, "circler waiting"),
+    On(kEnemies, es::kCirclerDefeated, "circler defeated"),
+    On(kEnemies, es::kFlyer.flap, "flyer"),
+    On(kEnemies, es::kFlyer.stunned, "flyer defeated"),
+    On(kEnemies, es::kFlyer.feather, "flyer's feather"),
+    On(kEnemies, es::kFastFlyer.flap, "fast flyer"),
+    On(kEnemies, es::kFastFlyer.stunned, "fast flyer defeated"),
+    On(kEnemies, es::kFastFlyer.feather, "fast flyer's feather"),
+    On(kEnemies, es::kTurretWatch, "turret watching"),
+    On(kEnemies, es::kTurretFire, "turret firing"),
+    On(kEnemies, es::kTurretDefeated, "turret defeated"),
     // Explosions and sparks, including the two odd source columns.
     {kExplosion, 0, 0, 160, 160, 4, 160, "explosion"},
     {kExplosion, 0, 160, 160, 160, 4, 160, "explosion"},
