@@ -1,23 +1,23 @@
 // Every rectangle the player, enemy, shot and effect drawing reads from the
 // character, enemy and effect pictures must lie inside the picture and hold
-// a drawn picture. The sizes and the character sheets' rectangles come from
-// the layout the game and the generator share; when the generated pictures
-// are present in the build tree their content is checked too.
+// a drawn picture. The sizes and rectangles come from the layout the game and
+// the generator share; when the generated pictures are present in the build
+// tree their content is checked too.
 #include <gtest/gtest.h>
 #include <png.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
-#include "../tools/gen_images/sheet_layout.h"
+#include "assets/effect_sheets.h"
 #include "assets/enemy_sheet.h"
 #include "assets/player_sheet.h"
 
 namespace {
 
-using namespace art_chars;
 namespace ps = player_sheet;
 namespace es = enemy_sheet;
 
@@ -33,8 +33,8 @@ constexpr Sheet kSheets[] = {
     {"gsx/dunva.png", ps::large::kSheetW, ps::large::kSheetH},
     {"gsx/plisket.png", ps::large::kSheetW, ps::large::kSheetH},
     {"gsx/en.png", es::kSheetW, es::kSheetH},
-    {"gsx/exp_01.png", kExplosionW, kExplosionH},
-    {"gsx/exp.png", kSparkW, kSparkH},
+    {"gsx/exp_01.png", blasts::kExplosionW, blasts::kExplosionH},
+    {"gsx/exp.png", blasts::kBurstW, blasts::kBurstH},
 };
 
 // `count` rectangles of w x h starting at (x, y), each `step` pixels to the
@@ -143,22 +143,20 @@ constexpr Strip kReads[] = {
     On(kEnemies, es::kTurretWatch, "turret watching"),
     On(kEnemies, es::kTurretFire, "turret firing"),
     On(kEnemies, es::kTurretDefeated, "turret defeated"),
-    // Explosions and sparks, including the two odd source columns.
-    {kExplosion, 0, 0, 160, 160, 4, 160, "explosion"},
-    {kExplosion, 0, 160, 160, 160, 4, 160, "explosion"},
-    {kExplosion, 0, 320, 160, 160, 4, 160, "explosion"},
-    {kExplosion, 0, 480, 160, 160, 4, 160, "explosion"},
-    {kSparks, 0, 0, 96, 96, 8, 96, "impact spark"},
-    {kSparks, 0, 96, 96, 96, 4, 96, "impact spark"},
-    {kSparks, 284, 96, 96, 96, 1, 0, "impact spark (odd column)"},
-    {kSparks, 480, 96, 96, 96, 2, 96, "impact spark"},
-    {kSparks, 682, 96, 96, 96, 1, 0, "impact spark (odd column)"},
-    {kSparks, 0, 192, 96, 96, 8, 96, "seal blast"},
-    {kSparks, 0, 288, 96, 96, 4, 96, "seal blast"},
-    {kSparks, 284, 288, 96, 96, 1, 0, "seal blast (odd column)"},
-    {kSparks, 480, 288, 96, 96, 2, 96, "seal blast"},
-    {kSparks, 682, 288, 96, 96, 1, 0, "seal blast (odd column)"},
 };
+
+// The reads above and every frame of the explosion, the impact sparks and
+// the seal blast, including the sparks' and blast's odd source columns.
+std::vector<Strip> AllReads() {
+  std::vector<Strip> reads(std::begin(kReads), std::end(kReads));
+  for (int f = 0; f < blasts::kExplosionFrames; ++f)
+    reads.push_back(On(kExplosion, blasts::ExplosionFrame(f), "explosion"));
+  for (int f = 0; f < blasts::kBurstFrames; ++f) {
+    reads.push_back(On(kSparks, blasts::Spark(f), "impact spark"));
+    reads.push_back(On(kSparks, blasts::SealBlast(f), "seal blast"));
+  }
+  return reads;
+}
 
 struct Picture {
   int w = 0, h = 0;
@@ -203,7 +201,7 @@ int OpaquePixels(const Picture& p, int x, int y, int w, int h) {
 }
 
 TEST(SpriteSheetLayout, EveryReadRectangleLiesInsideItsPicture) {
-  for (const Strip& r : kReads)
+  for (const Strip& r : AllReads())
     for (size_t s = 0; s < std::size(kSheets); ++s) {
       if (!(r.sheets & (1u << s))) continue;
       for (int i = 0; i < r.count; ++i) {
@@ -222,7 +220,7 @@ TEST(SpriteSheetLayout, GeneratedPicturesHaveTheLayoutSizeAndDrawEveryRectangle)
     ++checked;
     ASSERT_EQ(pic.w, kSheets[s].w) << kSheets[s].path;
     ASSERT_EQ(pic.h, kSheets[s].h) << kSheets[s].path;
-    for (const Strip& r : kReads) {
+    for (const Strip& r : AllReads()) {
       if (!(r.sheets & (1u << s))) continue;
       for (int i = 0; i < r.count; ++i) {
         int x = r.x + i * r.step;
@@ -248,7 +246,7 @@ TEST(SpriteSheetLayout, EnemyPicturesDoNotShowPiecesOfEachOther) {
     const char* what;
   };
   std::vector<Rect> rects;
-  for (const Strip& r : kReads)
+  for (const Strip& r : AllReads())
     if (r.sheets & kEnemies)
       for (int i = 0; i < r.count; ++i) rects.push_back({r.x + i * r.step, r.y, r.w, r.h, r.what});
   int overlaps = 0;
@@ -275,13 +273,13 @@ TEST(SpriteSheetLayout, EffectFramesAreWholePicturesInsideTheirRectangles) {
     int x, y, size;
   };
   std::vector<Read> reads;
-  for (int f = 0; f < 16; ++f) reads.push_back({"gsx/exp_01.png", f % 4 * 160, f / 4 * 160, 160});
-  constexpr int kColumns[16] = {0, 96, 192, 288, 384, 480, 576, 672, 0, 96, 192, 288, 284, 480, 576, 682};
-  for (int f = 0; f < 16; ++f) {
-    reads.push_back({"gsx/exp.png", kColumns[f], f / 8 * 96, 96});        // impact spark
-    reads.push_back({"gsx/exp.png", kColumns[f], 192 + f / 8 * 96, 96});  // seal blast
+  auto add = [&reads](const char* path, const SheetRect& r) { reads.push_back({path, r.x, r.y, r.w}); };
+  for (int f = 0; f < blasts::kExplosionFrames; ++f) add("gsx/exp_01.png", blasts::ExplosionFrame(f));
+  for (int f = 0; f < blasts::kBurstFrames; ++f) {
+    add("gsx/exp.png", blasts::Spark(f));
+    add("gsx/exp.png", blasts::SealBlast(f));
   }
-  for (int f = 0; f < 5; ++f) reads.push_back({"gsx/etc1.png", 90 * f, 445, 90});  // burst flash
+  for (int f = 0; f < etc1::kBurstFlash.count; ++f) add("gsx/etc1.png", etc1::kBurstFlash.At(f));
   int checked = 0;
   for (const Read& r : reads) {
     Picture pic;

@@ -153,6 +153,8 @@ inline constexpr SheetRect kGoalWord{24, 336, 57, 24};
 // The adviser's message box, and the caption of a run's result.
 inline constexpr SheetRect kAdviceBox{0, 0, 800, 215};
 inline constexpr SheetRect kResultCaption{347, 278, 321, 66};
+// The five frames of the flash of a burst, ever wider rings.
+inline constexpr SheetStrip kBurstFlash{0, 445, 90, 90, 5, 90};
 }  // namespace etc1
 
 // "gsx/cursor.png": the editor's range labels beside conveyors, moving

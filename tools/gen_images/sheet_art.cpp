@@ -284,10 +284,11 @@ void DrawEtc1(ArtOutput& out) {
         Rgb(14, 14, 48, 0.92f), Rgb(232, 196, 110), 12);
   TextIn(im, "クリアタイム", result.x + 2, result.y + 2, 140, result.h - 4, GoldText(20));
   RoundRect(im, result.x + 140, result.y + 14, 150, 38, 8, Rgb(0, 0, 16, 0.8f));
-  // Burst flash frames (0..360 step 90, 445), 90 x 90; the largest ring with
-  // its rays (r + 8) and glow stays 3 pixels inside its frame.
-  for (int f = 0; f < 5; ++f) {
-    float cx = 90 * f + 45, cy = 490, r = 10 + 6 * f;
+  // Burst flash frames; the largest ring with its rays (r + 8) and glow
+  // stays 3 pixels inside its frame.
+  for (int f = 0; f < etc1::kBurstFlash.count; ++f) {
+    const SheetRect at = etc1::kBurstFlash.At(f);
+    float cx = at.x + at.w / 2, cy = at.y + at.h / 2, r = 10 + 6 * f;
     Glow(im, cx, cy, r + 8, Rgb(255, 240, 200, 0.9f - 0.12f * f), true);
     Ring(im, cx, cy, r, 4 - 0.5f * f, Rgb(255, 255, 255, 1 - 0.15f * f));
     for (int i = 0; i < 8; ++i) {

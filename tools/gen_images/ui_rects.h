@@ -41,7 +41,7 @@ inline constexpr ReadRect kReadRects[] = {
     {"gsx/message1.png", 0, 0, 590, 690}, {"gsx/message2.png", 0, 0, 590, 575},
     Read("gsx/etc1.png", etc1::kAdviceBox), Read("gsx/etc1.png", etc1::kTimeUp),
     Read("gsx/etc1.png", etc1::kStartWord), Read("gsx/etc1.png", etc1::kGoalWord),
-    Read("gsx/etc1.png", etc1::kGameOver), {"gsx/etc1.png", 0, 445, 450, 90},
+    Read("gsx/etc1.png", etc1::kGameOver), Read("gsx/etc1.png", etc1::kBurstFlash),
     Read("gsx/etc1.png", etc1::kPadlock), Read("gsx/etc1.png", etc1::kWorldIcons),
     Read("gsx/etc1.png", etc1::kResultCaption), {"gsx/etc1.png", 719, 80, 60, 116},
     {"gsx/ori_sele.png", 0, 0, 800, 600},
