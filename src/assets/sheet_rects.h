@@ -26,6 +26,16 @@ inline constexpr SheetRect kSaveQuestion{438, 201, 210, 35};
 inline constexpr SheetRect kQuitQuestion{589, 365, 203, 38};
 inline constexpr SheetRect kYes{438, 233, 60, 35};
 inline constexpr SheetRect kNo{438, 266, 60, 35};
+// The grid page's hints of what the variant key switches, 150 x 20 each, one
+// under the other. The first column: looks, jump heights, reaches, the
+// spikes' side, then the caption of the count remaining. The second: drip
+// kinds (a wider hint), facing, flight, flow, blinking, lamp colours, sizes,
+// characters (a pixel taller).
+inline constexpr SheetStrip kHints{200, 0, 150, 20, 5, 0, 20};
+inline constexpr SheetRect kRemaining = kHints.At(4);
+inline constexpr SheetStrip kMoreHints{597, 426, 150, 20, 8, 0, 20};
+inline constexpr SheetRect kDripKindHint{597, 426, 180, 20};
+inline constexpr SheetRect kCharacterHint{597, 566, 150, 21};
 // The panel of the user stage slot menu.
 inline constexpr SheetRect kSlotMenuPanel{200, 348, 197, 253};
 // Small digits 0..9, side by side.
@@ -105,6 +115,10 @@ inline constexpr SheetRect kBackAt{370, 515, 75, 51};
 
 // "gsx/font1.png" and "gsx/font2.png" share one layout.
 namespace font12 {
+// The title menu: its six entries, 45 pixels apart, drawn together at the
+// place they are cut from (plain, font1), and each entry alone (lit, font2).
+inline constexpr SheetRect kTitleMenu{0, 270, 280, 330};
+inline constexpr SheetStrip kTitleEntries{55, 285, 195, 50, 6, 0, 45};
 // The stage type page's back button: lit in font1, plain in font2. It sits
 // clear of the slot menu's entries, which fill x 56..379 of rows 54..262.
 inline constexpr SheetRect kBackButton{420, 60, 75, 51};
@@ -115,6 +129,14 @@ inline constexpr SheetRect kAllCoinsMark{289, 282, 53, 48};
 // Large digits 0..9, side by side.
 constexpr SheetRect BigDigit(int d) { return {376 + 25 * d, 551, 25, 35}; }
 }  // namespace font12
+
+// "gsx/title3.png": the title logo, and the portraits of ferlin, hostri,
+// dunva and plisket on the character page.
+namespace title3 {
+inline constexpr SheetRect kLogo{0, 0, 480, 300};
+inline constexpr SheetRect kPortraits[4] = {
+    {0, 410, 114, 182}, {114, 410, 130, 182}, {251, 437, 115, 152}, {377, 410, 127, 180}};
+}  // namespace title3
 
 // "gsx/all_01.png", the options page.
 namespace all01 {

@@ -14,8 +14,8 @@ namespace {
 
 void DialogPanel(Img& im, float x, float y, float w, float h) { MenuPanel(im, x, y, w, h, 12); }
 
-// A 20-pixel hint: white small text, left-aligned from x.
-void Hint(Img& im, const char* s, int x, int y, int h = 20) { TextLeft(im, s, x + 2, y, h, SmallText(12)); }
+// A hint: white small text, left-aligned in its strip.
+void Hint(Img& im, const char* s, const SheetRect& r) { TextLeft(im, s, r.x + 2, r.y, r.h, SmallText(12)); }
 
 void DrawUi1(ArtOutput& out) {
   Img im(800, 610);
@@ -25,19 +25,19 @@ void DrawUi1(ArtOutput& out) {
   TextIn(im, "メニュー", menuPanel.x + 2, menuPanel.y + 3, menuPanel.w - 4, 19, SmallText(13));
   FillRect(im, 14, 21, 160, 1, Rgb(232, 196, 110, 0.6f));
   // Hint strips of the grid page.
-  Hint(im, "切替：見た目", 200, 0);
-  Hint(im, "切替：ジャンプ力", 200, 20);
-  Hint(im, "切替：移動のはば", 200, 40);
-  Hint(im, "切替：トゲの向き", 200, 60);
-  Hint(im, "残り", 200, 80);
-  Hint(im, "切替：しずくの種類", 597, 426);
-  Hint(im, "切替：向き", 597, 446);
-  Hint(im, "切替：飛び方", 597, 466);
-  Hint(im, "切替：流れる向き", 597, 486);
-  Hint(im, "切替：点滅の間隔", 597, 506);
-  Hint(im, "切替：ランプの色", 597, 526);
-  Hint(im, "切替：大きさ", 597, 546);
-  Hint(im, "切替：キャラクター", 597, 566, 21);
+  Hint(im, "切替：見た目", ui1::kHints.At(0));
+  Hint(im, "切替：ジャンプ力", ui1::kHints.At(1));
+  Hint(im, "切替：移動のはば", ui1::kHints.At(2));
+  Hint(im, "切替：トゲの向き", ui1::kHints.At(3));
+  Hint(im, "残り", ui1::kRemaining);
+  Hint(im, "切替：しずくの種類", ui1::kDripKindHint);
+  Hint(im, "切替：向き", ui1::kMoreHints.At(1));
+  Hint(im, "切替：飛び方", ui1::kMoreHints.At(2));
+  Hint(im, "切替：流れる向き", ui1::kMoreHints.At(3));
+  Hint(im, "切替：点滅の間隔", ui1::kMoreHints.At(4));
+  Hint(im, "切替：ランプの色", ui1::kMoreHints.At(5));
+  Hint(im, "切替：大きさ", ui1::kMoreHints.At(6));
+  Hint(im, "切替：キャラクター", ui1::kCharacterHint);
   // Small digits.
   for (int d = 0; d <= 9; ++d) {
     const SheetRect r = ui1::SmallDigit(d);

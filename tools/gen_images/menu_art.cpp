@@ -59,8 +59,11 @@ void DrawFont12(ArtOutput& out) {
   for (int hi = 0; hi < 2; ++hi) {
     Img im(640, 600);
     TextStyle st = hi ? GoldText(20) : PlainText(20);
-    // Title menu entries, 45 pixels apart from y 285.
-    for (int k = 0; k < 6; ++k) TextLeft(im, kTitleEntries[k], 64, 285 + 45 * k, 50, st);
+    // Title menu entries, their text 9 pixels in from the entry's left.
+    for (int k = 0; k < font12::kTitleEntries.count; ++k) {
+      const SheetRect e = font12::kTitleEntries.At(k);
+      TextLeft(im, kTitleEntries[k], e.x + 9, e.y, e.h, st);
+    }
     // User stage slot menu entries, and their unavailable look in font1.
     TextStyle se = hi ? GoldText(20) : PlainText(20);
     for (int i = 0; i < 4; ++i) TextIn(im, kSlotEntries[i], 56, 54 + 52 * i, 139, 52, se);

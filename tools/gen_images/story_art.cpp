@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "assets/sheet_rects.h"
 #include "generator.h"
 #include "portrait.h"
 #include "ui_canvas.h"
@@ -143,7 +144,7 @@ void DrawTitle(ArtOutput& out) {
 // ---- title logo and character portraits ----
 void DrawTitle3(ArtOutput& out) {
   Img im(520, 600);
-  {  // The logo (0, 0, 480, 300), kept above y 268 where the menu starts.
+  {  // The logo (title3::kLogo), kept above y 268 where the menu starts.
     Glow(im, 230, 120, 180, Rgb(120, 100, 220, 0.35f));
     Ring(im, 230, 120, 110, 2, Rgb(232, 196, 110, 0.55f));
     Ring(im, 230, 120, 98, 1, Rgb(232, 196, 110, 0.35f));
@@ -173,14 +174,13 @@ void DrawTitle3(ArtOutput& out) {
     Sparkle(im, 72, 84, 12, Rgb(255, 250, 220));
     Sparkle(im, 402, 150, 9, Rgb(255, 250, 220));
   }
-  struct P { Who who; int x, y, w, h; };
-  const P ps[4] = {{Who::Ferlin, 0, 410, 114, 182}, {Who::Hostri, 114, 410, 130, 182},
-                   {Who::Dunva, 251, 437, 115, 152}, {Who::Plisket, 377, 410, 127, 180}};
-  for (const auto& p : ps) {
+  const Who who[4] = {Who::Ferlin, Who::Hostri, Who::Dunva, Who::Plisket};
+  for (int c = 0; c < 4; ++c) {
+    const SheetRect& p = title3::kPortraits[c];
     const int k = 2;
     Img big(p.w * k, p.h * k);
     float s = p.w * k * 0.3f;
-    DrawBust(big, p.who, p.w * k / 2.f, s * 1.3f, s);
+    DrawBust(big, who[c], p.w * k / 2.f, s * 1.3f, s);
     Img small = Scaled(big, p.w, p.h);
     // Fade the bottom edge so the portrait sits softly on the page.
     for (int y = p.h - 24; y < p.h; ++y)
