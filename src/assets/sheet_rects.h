@@ -233,6 +233,11 @@ inline constexpr SheetRect kClouds[4] = {
     {28, 89, 109, 40}, {13, 142, 167, 72}, {12, 222, 182, 33}, {6, 268, 286, 41}};
 }  // namespace sou
 
+// "gsx/02.png": the meadow's tall tree, the whole sheet.
+namespace gsx02 {
+inline constexpr SheetRect kTallTree{0, 0, 100, 1250};
+}  // namespace gsx02
+
 // "gsx/1up.png": the extra-life icons of hostri, dunva and plisket.
 namespace life_icons {
 inline constexpr SheetStrip kIcons{0, 0, 20, 20, 3, 20};
@@ -242,3 +247,8 @@ inline constexpr SheetStrip kIcons{0, 0, 20, 20, 3, 20};
 namespace hostri1 {
 inline constexpr SheetRect kPortrait{0, 0, 435, 610};
 }  // namespace hostri1
+
+// "gsx/quenla1.png": the heroine's portrait, the whole sheet.
+namespace quenla1 {
+inline constexpr SheetRect kPortrait{0, 0, 600, 800};
+}  // namespace quenla1

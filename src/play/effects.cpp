@@ -4,6 +4,7 @@
 #include "assets/assets.h"
 #include "assets/enemy_sheet.h"
 #include "assets/player_sheet.h"
+#include "assets/stage_sheets.h"
 #include "assets/sheet_draw.h"
 #include "platform/draw_scope.h"
 #include "platform/platform.h"
@@ -48,8 +49,7 @@ void DrawPieces(const EffectSlot& e) {
       DrawSheetRect(ScreenX(e.px[i]), ScreenY(e.py[i]), player_sheet::ferlin::kKnifeHalves.At(i),
                     G.assets.PlayerSheet);
     } else {
-      DrawImageRect(ScreenX(e.px[i]), ScreenY(e.py[i]), 0, 0, 10, 10, PieceSheetOf(e.code), true,
-                    false);
+      DrawSheetRect(ScreenX(e.px[i]), ScreenY(e.py[i]), tiles::kBrokenPiece, PieceSheetOf(e.code));
     }
   }
 }

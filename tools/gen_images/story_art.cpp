@@ -214,7 +214,7 @@ void DrawPortraits(ArtOutput& out) {
     }
   }
   SaveUi(out, "gsx/hostri1.png", h);
-  Img q(600, 800);
+  Img q(quenla1::kPortrait.w, quenla1::kPortrait.h);
   DrawBust(q, Who::Heroine, 360, 160, 105);
   SaveUi(out, "gsx/quenla1.png", q);
 }

@@ -68,7 +68,7 @@ inline constexpr ReadRect kReadRects[] = {
     {"gsx/staff_roll.png", 0, 0, 400, 1200}, {"gsx/end_talk.png", 0, 0, 800, 1260},
     Read("gsx/hostri1.png", hostri1::kPortrait), {"gsx/hostri1.png", 520, 0, 280, 1400},
     {"gsx/hostri1.png", 498, 0, 22, 64},
-    {"gsx/quenla1.png", 0, 0, 600, 800},
+    Read("gsx/quenla1.png", quenla1::kPortrait),
     Read("gsx/title3.png", title3::kLogo), Read("gsx/title3.png", title3::kPortraits[0]),
     Read("gsx/title3.png", title3::kPortraits[1]), Read("gsx/title3.png", title3::kPortraits[2]),
     Read("gsx/title3.png", title3::kPortraits[3]),
