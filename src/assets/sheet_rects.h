@@ -97,6 +97,28 @@ constexpr SheetRect Glyph(int g) {
   return g < 26 ? SheetRect{kGlyphSize * g, 574, kGlyphSize, kGlyphSize}
                 : SheetRect{kGlyphSize * (g - 26), 548, kGlyphSize, kGlyphSize};
 }
+// The stage card's lettering: words cut into glyph cells at the pitch the
+// card draws them, each cell with the screen x it is drawn at on its line.
+// The colon ends the words of every line; the stage line ends in a diamond,
+// the key line in a count word, and a times sign stands before the lives.
+struct CardGlyph {
+  SheetRect src;
+  int x;
+};
+constexpr CardGlyph Card(int g, int x) { return {Glyph(g), x}; }
+inline constexpr CardGlyph kCardColon = Card(48, 360);
+inline constexpr CardGlyph kCardStageWords[] = {Card(45, 300), Card(46, 318), Card(47, 336), kCardColon};
+inline constexpr CardGlyph kCardStageTail = Card(49, 440);
+// The time line's four cells lie on the letters' row, right of the letters.
+inline constexpr CardGlyph kCardTimeWords[] = {{{676, 574, kGlyphSize, kGlyphSize}, 270},
+                                               {{702, 574, kGlyphSize, kGlyphSize}, 290},
+                                               {{728, 574, kGlyphSize, kGlyphSize}, 310},
+                                               {{754, 574, kGlyphSize, kGlyphSize}, 330},
+                                               kCardColon};
+inline constexpr CardGlyph kCardKeyWords[] = {Card(51, 270), Card(52, 290), Card(53, 310), Card(54, 330),
+                                              kCardColon};
+inline constexpr CardGlyph kCardKeyTail = Card(55, 440);
+inline constexpr CardGlyph kCardLivesWord = Card(50, 380);
 }  // namespace names
 
 // "gsx/stage_type.png": the heading and the four scroll type pictures, each
@@ -105,6 +127,9 @@ namespace stage_type {
 inline constexpr SheetRect kHeading{0, 0, 225, 58};
 inline constexpr SheetRect kPictures[4] = {
     {117, 71, 230, 178}, {450, 71, 225, 178}, {117, 293, 225, 178}, {450, 293, 225, 178}};
+// The stage card's crops of the four pictures, a few pixels inside them.
+inline constexpr SheetRect kCardPictures[4] = {
+    {120, 75, 225, 175}, {454, 75, 225, 175}, {120, 300, 225, 175}, {454, 300, 225, 175}};
 // The four type names in "gsx/font3.png" (plain) and "gsx/font4.png" (lit),
 // drawn at the place they are cut from.
 inline constexpr SheetRect kNames[4] = {

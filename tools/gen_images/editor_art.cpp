@@ -237,11 +237,11 @@ void DrawName(ArtOutput& out) {
   const SheetRect& panel = names::kNamePanel;
   MenuPanel(im, panel.x + 2, panel.y + 2, panel.w - 4, panel.h - 4, 10);
   // Glyphs: 0..25 letters on row y 574, 26.. on row y 548.
-  auto glyph = [&](int g, const std::string& s, TextStyle st) {
-    const SheetRect r = names::Glyph(g);
+  auto inCell = [&](const SheetRect& r, const std::string& s, TextStyle st) {
     int w = TextWidth(s, st.size, 0, st.bold);
     Text(im, s, r.x + (r.w - w) / 2, r.y + (r.h - st.size) / 2, st);
   };
+  auto glyph = [&](int g, const std::string& s, TextStyle st) { inCell(names::Glyph(g), s, st); };
   TextStyle gs = PlainText(20);
   gs.outlineWidth = 1;
   gs.bold = true;
@@ -262,8 +262,8 @@ void DrawName(ArtOutput& out) {
     Polygon(im, p, Rgb(255, 214, 90));
   }
   // Stage card lettering: words cut into the glyph cells at the pitch they are drawn.
-  auto word = [&](const char* s, int size, int left, int width, const int* cells, const int* at, int n, int row,
-                  int spacing = 0) {
+  auto word = [&](const char* s, int size, int width, const names::CardGlyph* cells, int n, int spacing = 0) {
+    const int left = cells[0].x;
     Img tmp(width + 8, 26);
     TextStyle st = PlainText(size);
     st.outlineWidth = 1;
@@ -272,29 +272,23 @@ void DrawName(ArtOutput& out) {
     int w = TextWidth(s, size, spacing, true);
     Text(tmp, s, 4 + (width - w) / 2, (26 - size) / 2, st);
     for (int i = 0; i < n; ++i) {
-      int from = at[i] - left, to = i + 1 < n ? at[i + 1] - left : width + 8;
-      CopyRect(im, tmp, from + 4, 0, std::min(26, to - from), 26, cells[i], row);
+      int from = cells[i].x - left, to = i + 1 < n ? cells[i + 1].x - left : width + 8;
+      CopyRect(im, tmp, from + 4, 0, std::min(26, to - from), 26, cells[i].src.x, cells[i].src.y);
     }
   };
-  {  // "ステージ" over screen x 300..358.
-    const int cells[3] = {494, 520, 546}, at[3] = {300, 318, 336};
-    word("ステージ", 18, 300, 58, cells, at, 3, 548, -3);
-  }
-  {  // "制限時間" over 270..356.
-    const int cells[4] = {676, 702, 728, 754}, at[4] = {270, 290, 310, 330};
-    word("制限時間", 19, 270, 84, cells, at, 4, 574);
-  }
-  {  // "カギの数" over 270..356.
-    const int cells[4] = {650, 676, 702, 728}, at[4] = {270, 290, 310, 330};
-    word("カギの数", 19, 270, 84, cells, at, 4, 548);
-  }
+  // Each word's cells up to the colon: "ステージ" over screen x 300..358,
+  // "制限時間" and "カギの数" over 270..356.
+  word("ステージ", 18, 58, names::kCardStageWords, 3, -3);
+  word("制限時間", 19, 84, names::kCardTimeWords, 4);
+  word("カギの数", 19, 84, names::kCardKeyWords, 4);
   TextStyle cs = PlainText(19);
   cs.outlineWidth = 1;
-  glyph(48, "：", cs);
-  glyph(55, "個", cs);
-  glyph(50, "×", cs);
+  inCell(names::kCardColon.src, "：", cs);
+  inCell(names::kCardKeyTail.src, "個", cs);
+  inCell(names::kCardLivesWord.src, "×", cs);
   // After the stage number: a small gold diamond.
-  Polygon(im, {598 + 13.f, 548 + 6.f, 598 + 19.f, 548 + 13.f, 598 + 13.f, 548 + 20.f, 598 + 7.f, 548 + 13.f},
+  const SheetRect& d = names::kCardStageTail.src;
+  Polygon(im, {d.x + 13.f, d.y + 6.f, d.x + 19.f, d.y + 13.f, d.x + 13.f, d.y + 20.f, d.x + 7.f, d.y + 13.f},
           Rgb(255, 210, 90));
   SaveUi(out, "gsx/name.png", im);
 }

@@ -95,7 +95,9 @@ inline constexpr ReadRect kReadRects[] = {
     Read("gsx/ef.png", ef::PauseEntry(false, 2, false)),
     Read("gsx/stage_type.png", stage_type::kHeading), Read("gsx/stage_type.png", stage_type::kPictures[0]),
     Read("gsx/stage_type.png", stage_type::kPictures[1]), Read("gsx/stage_type.png", stage_type::kPictures[2]),
-    Read("gsx/stage_type.png", stage_type::kPictures[3]), {"gsx/stage_type.png", 454, 300, 225, 175},
+    Read("gsx/stage_type.png", stage_type::kPictures[3]), Read("gsx/stage_type.png", stage_type::kCardPictures[0]),
+    Read("gsx/stage_type.png", stage_type::kCardPictures[1]), Read("gsx/stage_type.png", stage_type::kCardPictures[2]),
+    Read("gsx/stage_type.png", stage_type::kCardPictures[3]),
 };
 
 }  // namespace uiart
