@@ -231,6 +231,13 @@ inline constexpr SheetRect kGroupPanel{6, 54, 202, 129};
 inline constexpr SheetRect kStagePanel{3, 194, 301, 58};
 inline constexpr SheetRect kHint{109, 388, 549, 47};
 inline constexpr SheetStrip kPageIndicators{470, 12, 162, 30, 2, 0, 30};
+// Each contest group's label, by group, right-aligned so that it meets the
+// contest word drawn after it.
+inline constexpr SheetRect kGroupLabels[4] = {
+    {658, 159, 108, 44}, {658, 64, 108, 45}, {658, 112, 108, 45}, {658, 14, 108, 44}};
+// The contest list's info frames: the usual one and the tall one.
+inline constexpr SheetRect kInfoFrame{40, 270, 719, 112};
+inline constexpr SheetRect kTallInfoFrame{40, 436, 719, 163};
 }  // namespace user_pages
 
 // "gsx/tr_all_01.png" and "gsx/tr_all_04.png": a lamp's glow and the round

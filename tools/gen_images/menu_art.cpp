@@ -243,12 +243,14 @@ void DrawUser(ArtOutput& out) {
         Rgb(20, 18, 60, 0.92f), Rgb(232, 196, 110), 12);
   for (int i = 0; i < 5; ++i) Sparkle(im, group.x + 24 + 37 * i, group.y + 112, 3, Rgb(255, 230, 160, 0.6f));
   // Group labels: right-aligned so they meet the word strip placed after them.
-  struct G { const char* s; int y, h, right; };
-  const G groups[4] = {{"招待", 159, 44, 103}, {"投稿", 64, 45, 93}, {"連作", 112, 45, 106}, {"特別", 14, 44, 98}};
-  for (const auto& g : groups) {
+  struct G { const char* s; int right; };
+  const G groups[4] = {{"招待", 103}, {"投稿", 93}, {"連作", 106}, {"特別", 98}};
+  for (int k = 0; k < 4; ++k) {
+    const G& g = groups[k];
+    const SheetRect& at = user_pages::kGroupLabels[k];
     TextStyle st = GoldText(28);
     int w = TextWidth(g.s, 28, 0, true);
-    Text(im, g.s, 658 + g.right - w, g.y + (g.h - 28) / 2, st);
+    Text(im, g.s, at.x + g.right - w, at.y + (at.h - 28) / 2, st);
   }
   TextStyle ws = PlainText(26);
   Text(im, "ステージ", 660, 202 + 8, ws);
@@ -272,8 +274,9 @@ void DrawUser(ArtOutput& out) {
   Panel(im, stage.x + 2, stage.y + 2, stage.w - 4, stage.h - 4, Rgb(50, 50, 130, 0.9f),
         Rgb(18, 18, 56, 0.9f), Rgb(200, 180, 120), 10);
   // Info frames.
-  Panel(im, 42, 272, 715, 108, Rgb(16, 16, 48, 0.88f), Rgb(8, 8, 28, 0.88f), Rgb(180, 170, 230), 10);
-  Panel(im, 42, 438, 715, 159, Rgb(16, 16, 48, 0.88f), Rgb(8, 8, 28, 0.88f), Rgb(180, 170, 230), 10);
+  for (const SheetRect& f : {user_pages::kInfoFrame, user_pages::kTallInfoFrame})
+    Panel(im, f.x + 2, f.y + 2, f.w - 4, f.h - 4, Rgb(16, 16, 48, 0.88f), Rgb(8, 8, 28, 0.88f), Rgb(180, 170, 230),
+          10);
   // Hint strip.
   const SheetRect& hint = user_pages::kHint;
   TextIn(im, "方向キーで選ぶ　決定ボタンで決める　キャンセルで戻る", hint.x, hint.y, hint.w, hint.h, SmallText(17));
