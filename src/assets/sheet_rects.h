@@ -200,6 +200,8 @@ inline constexpr SheetRect kGoalWord{24, 336, 57, 24};
 // The adviser's message box, and the caption of a run's result.
 inline constexpr SheetRect kAdviceBox{0, 0, 800, 215};
 inline constexpr SheetRect kResultCaption{347, 278, 321, 66};
+// The best times table's rank marks I, II and III.
+inline constexpr SheetStrip kRankMarks{719, 80, 60, 34, 3, 0, 41};
 // The five frames of the flash of a burst, ever wider rings.
 inline constexpr SheetStrip kBurstFlash{0, 445, 90, 90, 5, 90};
 }  // namespace etc1
@@ -216,6 +218,19 @@ inline constexpr SheetRect kCirclerLoop{27, 34, 164, 153};
 inline constexpr SheetRect kCirclerEight{201, 39, 246, 148};
 // The character page's heading.
 inline constexpr SheetRect kCharacterSelectHeading{484, 547, 290, 50};
+// The digits of the run times, 12 x 23 and 14 apart, in a dark and a light
+// set, each with its colon.
+struct DigitSet {
+  SheetStrip digits;
+  SheetRect colon;
+};
+inline constexpr DigitSet kDarkDigits{{0, 537, 12, 23, 10, 14}, {143, 537, 12, 23}};
+inline constexpr DigitSet kLightDigits{{168, 537, 12, 23, 10, 14}, {311, 537, 12, 23}};
+// The best times table's icons of the heroine, ferlin, hostri, dunva and
+// plisket, and of an empty entry.
+inline constexpr SheetRect kCharacterIcons[5] = {
+    {710, 225, 71, 35}, {710, 262, 71, 35}, {710, 299, 71, 35}, {710, 373, 90, 35}, {710, 410, 90, 35}};
+inline constexpr SheetRect kEmptyIcon{710, 336, 71, 35};
 }  // namespace cursor
 
 // "gsx/user.png", the user stage and contest pages.

@@ -236,17 +236,18 @@ void DrawEtc1(ArtOutput& out) {
   RoundRect(im, box.x + 40, box.y + 28, 130, 32, 10, Rgb(180, 40, 55));
   RoundFrame(im, box.x + 40, box.y + 28, 130, 32, 10, 1.5f, Rgb(255, 220, 200));
   TextIn(im, "ホストリ", box.x + 40, box.y + 28, 130, 32, SmallText(18));
-  // Rank marks I, II, III (719, 80 / 121 / 162), 60 x 34.
+  // Rank marks I, II, III.
   const char* rk[3] = {"Ⅰ", "Ⅱ", "Ⅲ"};
   const Col mc[3] = {Rgb(255, 210, 70), Rgb(210, 215, 230), Rgb(220, 140, 80)};
-  for (int i = 0; i < 3; ++i) {
-    float y = 80 + 41 * i;
-    RoundRect(im, 729, y + 3, 40, 28, 10, Mix(mc[i], Rgb(60, 30, 0), 0.35f));
-    RoundRectGrad(im, 730, y + 4, 38, 26, 9, Mix(mc[i], Rgb(255, 255, 255), 0.4f), mc[i]);
+  for (int i = 0; i < etc1::kRankMarks.count; ++i) {
+    const SheetRect r = etc1::kRankMarks.At(i);
+    float y = r.y;
+    RoundRect(im, r.x + 10, y + 3, 40, 28, 10, Mix(mc[i], Rgb(60, 30, 0), 0.35f));
+    RoundRectGrad(im, r.x + 11, y + 4, 38, 26, 9, Mix(mc[i], Rgb(255, 255, 255), 0.4f), mc[i]);
     TextStyle st = SmallText(20);
     st.top = st.bottom = Rgb(70, 40, 20);
     st.outline = Rgb(255, 255, 240, 0.8f);
-    TextIn(im, rk[i], 719, (int)y + 1, 60, 34, st);
+    TextIn(im, rk[i], r.x, r.y + 1, r.w, r.h, st);
   }
   // Padlock.
   {
@@ -368,8 +369,9 @@ void DrawCursor(ArtOutput& out) {
       Line(im, ex + 110 * std::sin(a), ey + 60 * std::sin(2 * a), ex + 110 * std::sin(b), ey + 60 * std::sin(2 * b), 2, mk);
     }
   }
-  // Digits: dark set (14 d, 537) and light set (168 + 14 d, 537), 12 x 23, with separators.
+  // Digits: the dark set and the light set, each with its colon.
   for (int set = 0; set < 2; ++set) {
+    const cursor::DigitSet& at = set == 0 ? cursor::kDarkDigits : cursor::kLightDigits;
     TextStyle st;
     st.size = 20;
     st.bold = true;
@@ -383,27 +385,27 @@ void DrawCursor(ArtOutput& out) {
       st.outline = Rgb(30, 20, 60);
     }
     st.outlineWidth = 1;
-    int base = set == 0 ? 0 : 168;
     for (int d = 0; d <= 10; ++d) {
       std::string s = d < 10 ? std::string(1, char('0' + d)) : ":";
-      int x = d < 10 ? base + 14 * d : base + 143;
+      const SheetRect r = d < 10 ? at.digits.At(d) : at.colon;
       int w = TextWidth(s, 20, 0, true);
-      Text(im, s, x + (12 - w) / 2, 537 + 1, st);
+      Text(im, s, r.x + (r.w - w) / 2, r.y + 1, st);
     }
   }
   const SheetRect& heading = cursor::kCharacterSelectHeading;
   TextIn(im, "キャラクター選択", heading.x, heading.y, heading.w, heading.h, GoldText(30));
-  // Character icons at x 710: heroine 225, ferlin 262, hostri 299, empty 336, dunva 373, plisket 410.
+  // Character icons of the best times table, and the empty entry's.
   const Who who[5] = {Who::Heroine, Who::Ferlin, Who::Hostri, Who::Dunva, Who::Plisket};
-  const int iy[5] = {225, 262, 299, 373, 410}, iw[5] = {71, 71, 71, 90, 90};
   for (int i = 0; i < 5; ++i) {
-    RoundRect(im, 711, iy[i] + 1, iw[i] - 2, 33, 8, Rgb(20, 20, 60, 0.8f));
-    RoundFrame(im, 711, iy[i] + 1, iw[i] - 2, 33, 8, 1, Rgb(232, 196, 110));
+    const SheetRect& r = cursor::kCharacterIcons[i];
+    RoundRect(im, r.x + 1, r.y + 1, r.w - 2, r.h - 2, 8, Rgb(20, 20, 60, 0.8f));
+    RoundFrame(im, r.x + 1, r.y + 1, r.w - 2, r.h - 2, 8, 1, Rgb(232, 196, 110));
     Img icon = BustIcon(who[i], 40, 33);
-    CopyRect(im, icon, 0, 0, 40, 32, 710 + (iw[i] - 40) / 2, iy[i] + 2);
+    CopyRect(im, icon, 0, 0, 40, 32, r.x + (r.w - 40) / 2, r.y + 2);
   }
-  RoundRect(im, 711, 337, 69, 33, 8, Rgb(20, 20, 60, 0.6f));
-  TextIn(im, "ー ー ー", 710, 336, 71, 35, SmallText(13));
+  const SheetRect& empty = cursor::kEmptyIcon;
+  RoundRect(im, empty.x + 1, empty.y + 1, empty.w - 2, empty.h - 2, 8, Rgb(20, 20, 60, 0.6f));
+  TextIn(im, "ー ー ー", empty.x, empty.y, empty.w, empty.h, SmallText(13));
   SaveUi(out, "gsx/cursor.png", im);
 }
 
