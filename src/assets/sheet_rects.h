@@ -65,6 +65,16 @@ inline constexpr SheetRect kBarrier{7, 8, 66, 66};
 inline constexpr SheetRect kHalo{112, 100, 103, 103};
 // The three muzzle flashes of plisket's rapid fire.
 inline constexpr SheetStrip kMuzzle{297, 402, 50, 50, 3, 50};
+// The magic shot's three frames, one under the other, its head 125 pixels
+// in and 40 down.
+inline constexpr SheetStrip kMagicShot{620, 0, 180, 80, 3, 0, 80};
+// The great knight's shock wave: three frames 70 wide, 68 apart.
+inline constexpr SheetStrip kShockWave{0, 385, 70, 108, 3, 68};
+// The wizard's fireball: three frames.
+inline constexpr SheetStrip kFireball{288, 550, 50, 50, 3, 50};
+// The captions of every key taken and of every coin taken.
+inline constexpr SheetRect kKeysCaption{13, 542, 94, 32};
+inline constexpr SheetRect kCoinsCaption{11, 509, 94, 32};
 // The headings of the user stage, options and key configuration pages.
 inline constexpr SheetRect kUserStagesHeading{252, 141, 242, 56};
 inline constexpr SheetRect kOptionsHeading{252, 203, 104, 49};

@@ -54,16 +54,15 @@ void UpdateFlame(ShotSlot& s) {
 
 void UpdateCaption(ShotSlot& s) {
   StartFade(s);
-  const int ef = Pic("gsx/ef.png");
-  struct Piece {
-    int sx, sy, w, h;
-  };
-  constexpr Piece kLastKey[2] = {{13, 542, 94, 32}, {13, 542, 94, 32}};
-  constexpr Piece kLastCoin[2] = {{11, 509, 91, 32}, {11, 509, 94, 32}};
-  for (const Piece& piece : s.kind == kShotKeyCaption ? kLastKey : kLastCoin) {
+  const int sheet = Pic("gsx/ef.png");
+  // Each is added twice; the coins' first pass leaves out the caption's last
+  // three columns.
+  constexpr SheetRect kKeys[2] = {ef::kKeysCaption, ef::kKeysCaption};
+  constexpr SheetRect kCoin = ef::kCoinsCaption;
+  constexpr SheetRect kCoins[2] = {{kCoin.x, kCoin.y, kCoin.w - 3, kCoin.h}, kCoin};
+  for (const SheetRect& piece : s.kind == kShotKeyCaption ? kKeys : kCoins) {
     BlendScope add(kBlendAdd, s.level);
-    DrawImageRect(ScreenXOf(s), ScreenYOf(s), piece.sx, piece.sy, piece.w, piece.h, ef, true,
-                  false);
+    DrawSheetRect(ScreenXOf(s), ScreenYOf(s), piece, sheet);
   }
   if (!ShotsRun()) return;
   s.frame += 1;

@@ -97,8 +97,11 @@ void DrawEf(ArtOutput& out) {
     sub.spacing = 3;
     Text(im, "ハロウフェン ゲームワークス", tx + 4, logo.y + 50, sub);
   }
-  // Magic shot frames (620, 0 / 80 / 160), 180 x 80, head at (125, 40).
-  for (int f = 0; f < 3; ++f) Comet(im, 620 + 125, 80 * f + 40, f);
+  // Magic shot frames, the head 125 in and 40 down.
+  for (int f = 0; f < ef::kMagicShot.count; ++f) {
+    const SheetRect r = ef::kMagicShot.At(f);
+    Comet(im, r.x + 125, r.y + 40, f);
+  }
   // Headings over the menu pages.
   const SheetRect& users = ef::kUserStagesHeading;
   TextIn(im, "ユーザーステージ", users.x, users.y, users.w, users.h, GoldText(30));
@@ -108,9 +111,10 @@ void DrawEf(ArtOutput& out) {
   TextIn(im, "キー設定", keys.x, keys.y, keys.w, keys.h, GoldText(28));
   const SheetRect& loading = ef::kRetryCaption;
   TextIn(im, "読み込み中…", loading.x, loading.y, loading.w, loading.h, PlainText(24));
-  // Shock wave (0 / 68 / 136, 385), 70 x 108: a rising crescent of light.
-  for (int f = 0; f < 3; ++f) {
-    float x = 68 * f + 36, top = 385 + 14 - 4 * f, bot = 385 + 102;
+  // Shock wave: a rising crescent of light.
+  for (int f = 0; f < ef::kShockWave.count; ++f) {
+    const SheetRect r = ef::kShockWave.At(f);
+    float x = r.x + 36, top = r.y + 14 - 4 * f, bot = r.y + 102;
     Pts p = {x - 4, bot, x - 14 - 2 * f, top + 40, x - 2, top, x + 8, top + 30, x + 14 + 2 * f, bot};
     Polygon(im, p, Rgb(120, 200, 255, 0.5f));
     Polygon(im, {x - 1, bot, x - 7, top + 45, x + 1, top + 14, x + 6, top + 42, x + 8, bot}, Rgb(230, 250, 255, 0.9f));
@@ -123,9 +127,10 @@ void DrawEf(ArtOutput& out) {
     Glow(im, cx, cy, 14 + 5 * f, Rgb(255, 220, 120, 0.9f), true);
     Sparkle(im, cx, cy, 12 + 5 * f, Rgb(255, 250, 220));
   }
-  // Fireball (288 / 338 / 388, 550), 50 x 50.
-  for (int f = 0; f < 3; ++f) {
-    float cx = 288 + 50 * f + 22, cy = 575;
+  // Fireball.
+  for (int f = 0; f < ef::kFireball.count; ++f) {
+    const SheetRect r = ef::kFireball.At(f);
+    float cx = r.x + 22, cy = r.y + r.h / 2;
     Glow(im, cx, cy, 22, Rgb(255, 120, 30, 0.8f), true);
     Ellipse(im, cx, cy, 10 + f, 9, Rgb(255, 150, 40));
     Ellipse(im, cx + 2, cy - 1, 6, 5, Rgb(255, 240, 170));
@@ -135,15 +140,16 @@ void DrawEf(ArtOutput& out) {
   // Credit line of the title screen.
   const SheetRect& credit = ef::kCredit;
   TextIn(im, "© 2026 Harrowfen", credit.x, credit.y, credit.w, credit.h, SmallText(15));
-  // Captions: every key taken (13, 542) and every coin taken (11, 509), 94 x 32.
+  // Captions: every key taken and every coin taken.
   {
     TextStyle k = GoldText(15);
     k.top = Rgb(220, 255, 255);
     k.bottom = Rgb(90, 220, 255);
     k.glow = Rgb(90, 200, 255, 0.7f);
     k.outline = Rgb(0, 40, 90);
-    TextIn(im, "扉が開いた！", 13, 542, 94, 32, k);
-    TextIn(im, "コイン制覇！", 11, 509, 94, 32, GoldText(15));
+    const SheetRect &keys = ef::kKeysCaption, &coins = ef::kCoinsCaption;
+    TextIn(im, "扉が開いた！", keys.x, keys.y, keys.w, keys.h, k);
+    TextIn(im, "コイン制覇！", coins.x, coins.y, coins.w, coins.h, GoldText(15));
   }
   // Pause menu entries of the editor's test play and of every other play,
   // normal and lit under the cursor; the words fill all but the last two rows.
