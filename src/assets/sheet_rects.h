@@ -157,12 +157,19 @@ inline constexpr SheetStrip kTitleEntries{55, 285, 195, 50, 6, 0, 45};
 // The stage type page's back button: lit in font1, plain in font2. It sits
 // clear of the slot menu's entries, which fill x 56..379 of rows 54..262.
 inline constexpr SheetRect kBackButton{420, 60, 75, 51};
-// The contest pages' back word: lit in font1, plain in font2.
-inline constexpr SheetRect kBackWord{56, 210, 139, 52};
+// The user stage slot menu's four entries, 52 pixels apart: plain in font1
+// and lit in font2 at x 56, and unavailable (font1) at x 240.
+inline constexpr SheetStrip kSlotEntries{56, 54, 139, 52, 4, 0, 52};
+inline constexpr SheetStrip kSlotEntriesUnavailable{240, 54, 139, 52, 4, 0, 52};
+// The contest pages' back word, the slot menu's last entry: lit in font1,
+// plain in font2.
+inline constexpr SheetRect kBackWord = kSlotEntries.At(3);
 // The mark of a stage cleared with every coin (font1).
 inline constexpr SheetRect kAllCoinsMark{289, 282, 53, 48};
-// Large digits 0..9, side by side.
+// Large digits 0..9, side by side; the title menu cuts them at a pitch of
+// 25.5 pixels instead, so each digit is drawn where both cuts hold it.
 constexpr SheetRect BigDigit(int d) { return {376 + 25 * d, 551, 25, 35}; }
+constexpr SheetRect HalfPitchDigit(int d) { return {376 + 25 * d + d / 2, 551, 25, 35}; }
 }  // namespace font12
 
 // "gsx/title3.png": the title logo, and the portraits of ferlin, hostri,

@@ -136,13 +136,13 @@ void DrawEntries() {
   const SheetRect lit = font12::kTitleEntries.At(cursor);
   Glow(Pulse(), 24, [&] { DrawSheetRect(lit.x, lit.y, lit, Pic("gsx/font2.png")); });
 
-  // The start stage: two digits of a strip whose digits lie 25.5 pixels apart.
+  // The start stage: the units cut at the half-pixel pitch.
   const int choice = G.app.StageChoice;
   const int tens = choice / 10 % 10;
   const int units = choice % 10;
   auto digits = [&](int pic) {
     DrawSheetRect(245, 290, font12::BigDigit(tens), pic);
-    DrawImageRect(265, 290, 376 + 25 * units + units / 2, 551, 25, 35, pic, true, false);
+    DrawSheetRect(265, 290, font12::HalfPitchDigit(units), pic);
   };
   if (cursor == kStart) {
     Glow(Pulse(), 24, [&] { digits(Pic("gsx/font2.png")); });

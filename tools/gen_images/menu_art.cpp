@@ -12,9 +12,9 @@ using namespace uiart;
 
 namespace {
 
-// The digit strip shared by font1 and font2: digit d centred 25.5 pixels apart
-// from x 376 at y 551, so both the 25-pixel and the 25.5-pixel crops hold it.
-// The digits are condensed: the slot list sets two-digit numbers 12 pixels apart.
+// The digit strip shared by font1 and font2: each digit centred where its
+// 25-pixel and its 25.5-pixel cut overlap, so both hold it. The digits are
+// condensed: the slot list sets two-digit numbers 12 pixels apart.
 void DigitStrip(Img& im, const TextStyle& st) {
   for (int d = 0; d <= 9; ++d) {
     std::string s(1, char('0' + d));
@@ -22,9 +22,10 @@ void DigitStrip(Img& im, const TextStyle& st) {
     int w = TextWidth(s, st.size, 0, st.bold);
     Text(tmp, s, (40 - w) / 2, (40 - st.size) / 2 - 1, st);
     Img thin = Scaled(tmp, 28, 40);
-    // Centred where the two crops overlap: [376 + 25 d + d / 2, 376 + 25 d + 25).
-    int cx = 376 + 25 * d + (d / 2 + 25) / 2;
-    Blit(im, thin, cx - 14, 551 + (35 - 40) / 2);
+    // Centred where the two cuts overlap: [x + d / 2, x + 25).
+    const SheetRect a = font12::BigDigit(d), b = font12::HalfPitchDigit(d);
+    int cx = a.x + (b.x - a.x + a.w) / 2;
+    Blit(im, thin, cx - 14, a.y + (a.h - 40) / 2);
   }
 }
 
@@ -66,9 +67,15 @@ void DrawFont12(ArtOutput& out) {
     }
     // User stage slot menu entries, and their unavailable look in font1.
     TextStyle se = hi ? GoldText(20) : PlainText(20);
-    for (int i = 0; i < 4; ++i) TextIn(im, kSlotEntries[i], 56, 54 + 52 * i, 139, 52, se);
+    for (int i = 0; i < font12::kSlotEntries.count; ++i) {
+      const SheetRect r = font12::kSlotEntries.At(i);
+      TextIn(im, kSlotEntries[i], r.x, r.y, r.w, r.h, se);
+    }
     if (!hi) {
-      for (int i = 0; i < 4; ++i) TextIn(im, kSlotEntries[i], 240, 54 + 52 * i, 139, 52, DimText(20));
+      for (int i = 0; i < font12::kSlotEntriesUnavailable.count; ++i) {
+        const SheetRect r = font12::kSlotEntriesUnavailable.At(i);
+        TextIn(im, kSlotEntries[i], r.x, r.y, r.w, r.h, DimText(20));
+      }
       ClearMark(im, font12::kAllCoinsMark.x, font12::kAllCoinsMark.y);
     }
     // The stage type page's back button: lit in font1 (under the cursor), plain in font2.
