@@ -45,6 +45,9 @@ constexpr SheetRect SmallDigit(int d) { return {209 + 6 * d, 104, 6, 12}; }
 inline constexpr SheetRect kDarknessWords{205, 222, 120, 28};
 inline constexpr SheetRect kDarknessOn{205, 222, 50, 28};
 inline constexpr SheetRect kDarknessOff{255, 222, 60, 28};
+// The settings page's row labels: time, darkness, world, cancel, confirm.
+inline constexpr SheetRect kSettingsLabels[5] = {
+    {205, 132, 97, 28}, {205, 162, 97, 28}, {205, 192, 97, 28}, {205, 252, 97, 28}, {205, 282, 97, 28}};
 }  // namespace ui1
 
 // "gsx/ef.png", the general sheet.
@@ -103,10 +106,13 @@ namespace names {
 inline constexpr int kGlyphSize = 26;
 // The panel under the name being typed.
 inline constexpr SheetRect kNamePanel{0, 488, 405, 58};
+// Digit d is glyph 26 + d.
+constexpr SheetRect Digit(int d) { return {kGlyphSize * d, 548, kGlyphSize, kGlyphSize}; }
 constexpr SheetRect Glyph(int g) {
-  return g < 26 ? SheetRect{kGlyphSize * g, 574, kGlyphSize, kGlyphSize}
-                : SheetRect{kGlyphSize * (g - 26), 548, kGlyphSize, kGlyphSize};
+  return g < 26 ? SheetRect{kGlyphSize * g, 574, kGlyphSize, kGlyphSize} : Digit(g - 26);
 }
+inline constexpr SheetRect kLeftArrow = Glyph(43);
+inline constexpr SheetRect kRightArrow = Glyph(44);
 // The stage card's lettering: words cut into glyph cells at the pitch the
 // card draws them, each cell with the screen x it is drawn at on its line.
 // The colon ends the words of every line; the stage line ends in a diamond,

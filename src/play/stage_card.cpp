@@ -13,9 +13,8 @@
 namespace {
 
 // The lettering of "gsx/name.png": the words of each line left of its number
-// (all at the line's y), and the digits, glyphs 26..35.
+// (all at the line's y), and the digits.
 using names::CardGlyph;
-constexpr int kFirstDigitGlyph = 26;
 
 constexpr int kStageLineY = 70;
 constexpr int kTimeLineY = 140;
@@ -52,7 +51,7 @@ void Glyphs(const CardGlyph (&glyphs)[N], int y) {
 }
 
 void Digit(int value, int x, int y) {
-  Glyph({names::Glyph(kFirstDigitGlyph + value % 10), x}, y);
+  Glyph({names::Digit(value % 10), x}, y);
 }
 
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }

@@ -52,8 +52,10 @@ void DrawUi1(ArtOutput& out) {
   }
   // Settings page row labels and the two darkness words.
   const char* rows[5] = {"制限時間", "暗さ", "ワールド", "キャンセル", "決定"};
-  const int ry[5] = {132, 162, 192, 252, 282};
-  for (int r = 0; r < 5; ++r) TextLeft(im, rows[r], 207, ry[r], 28, PlainText(17));
+  for (int r = 0; r < 5; ++r) {
+    const SheetRect& l = ui1::kSettingsLabels[r];
+    TextLeft(im, rows[r], l.x + 2, l.y, l.h, PlainText(17));
+  }
   const SheetRect &on = ui1::kDarknessOn, &off = ui1::kDarknessOff;
   TextIn(im, "あり", on.x, on.y, on.w, on.h, PlainText(18));
   TextIn(im, "なし", off.x, off.y, off.w, off.h, PlainText(18));
@@ -256,7 +258,7 @@ void DrawName(ArtOutput& out) {
   glyph(42, "る", gs);
   // Arrows of the settings page.
   for (int k = 0; k < 2; ++k) {
-    float x = 442 + 26 * k;
+    float x = (k == 0 ? names::kLeftArrow : names::kRightArrow).x;
     std::vector<float> p = k == 0 ? std::vector<float>{x + 6, 561, x + 20, 552, x + 20, 570}
                                   : std::vector<float>{x + 20, 561, x + 6, 552, x + 6, 570};
     Polygon(im, p, Rgb(255, 214, 90));
