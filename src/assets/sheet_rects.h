@@ -106,6 +106,12 @@ namespace names {
 inline constexpr int kGlyphSize = 26;
 // The panel under the name being typed.
 inline constexpr SheetRect kNamePanel{0, 488, 405, 58};
+// The save screen's keyboard: the frames of the 19 keys of a row, plain and
+// lit, and the bar of the two words under the keys, plain and lit.
+inline constexpr SheetStrip kKeys{21, 23, 40, 39, 19, 40};
+inline constexpr SheetStrip kKeysLit{21, 232, 40, 39, 19, 40};
+inline constexpr SheetRect kBar{0, 140, 800, 60};
+inline constexpr SheetRect kBarLit{0, 349, 800, 60};
 // Digit d is glyph 26 + d.
 constexpr SheetRect Digit(int d) { return {kGlyphSize * d, 548, kGlyphSize, kGlyphSize}; }
 constexpr SheetRect Glyph(int g) {

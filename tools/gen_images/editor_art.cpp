@@ -224,17 +224,20 @@ void DrawNum(ArtOutput& out) {
 // The name glyphs and the save screen's keyboard pieces.
 void DrawName(ArtOutput& out) {
   Img im(800, 600);
-  // Key frames, normal (y 23) and under the cursor (y 232).
-  for (int i = 0; i < 19; ++i) {
-    float x = 21 + 40 * i;
-    RoundRectGrad(im, x + 2, 25, 36, 35, 6, Rgb(44, 46, 110, 0.95f), Rgb(16, 16, 50, 0.95f));
-    RoundFrame(im, x + 2, 25, 36, 35, 6, 1.2f, Rgb(150, 150, 220));
-    RoundRectGrad(im, x + 1, 233, 38, 37, 7, Rgb(200, 140, 40, 0.95f), Rgb(100, 50, 0, 0.95f));
-    RoundFrame(im, x + 1, 233, 38, 37, 7, 2, Rgb(255, 230, 150));
+  // Key frames, normal and under the cursor.
+  for (int i = 0; i < names::kKeys.count; ++i) {
+    float x = names::kKeys.At(i).x;
+    const int y = names::kKeys.y, lit = names::kKeysLit.y;
+    RoundRectGrad(im, x + 2, y + 2, 36, 35, 6, Rgb(44, 46, 110, 0.95f), Rgb(16, 16, 50, 0.95f));
+    RoundFrame(im, x + 2, y + 2, 36, 35, 6, 1.2f, Rgb(150, 150, 220));
+    RoundRectGrad(im, x + 1, lit + 1, 38, 37, 7, Rgb(200, 140, 40, 0.95f), Rgb(100, 50, 0, 0.95f));
+    RoundFrame(im, x + 1, lit + 1, 38, 37, 7, 2, Rgb(255, 230, 150));
   }
-  // Bars: normal (y 140) and under the cursor (y 349).
-  Panel(im, 250, 144, 300, 52, Rgb(44, 46, 110, 0.95f), Rgb(16, 16, 50, 0.95f), Rgb(150, 150, 220), 14);
-  Panel(im, 250, 353, 300, 52, Rgb(210, 150, 50, 0.95f), Rgb(110, 55, 0, 0.95f), Rgb(255, 230, 150), 14);
+  // Bars: normal and under the cursor.
+  Panel(im, 250, names::kBar.y + 4, 300, 52, Rgb(44, 46, 110, 0.95f), Rgb(16, 16, 50, 0.95f),
+        Rgb(150, 150, 220), 14);
+  Panel(im, 250, names::kBarLit.y + 4, 300, 52, Rgb(210, 150, 50, 0.95f), Rgb(110, 55, 0, 0.95f),
+        Rgb(255, 230, 150), 14);
   // Name panel.
   const SheetRect& panel = names::kNamePanel;
   MenuPanel(im, panel.x + 2, panel.y + 2, panel.w - 4, panel.h - 4, 10);
