@@ -216,6 +216,16 @@ inline constexpr SheetRect kWindowNote{344, 540, 250, 36};
 inline constexpr SheetStrip kEffectNotes{344, 574, 360, 32, 3, 0, 32};
 }  // namespace all01
 
+// "gsx/01.png", the key configuration page.
+namespace keys01 {
+// The labels, 226 x 53 and 52 apart: the five action labels (the last one,
+// "unused", for actions 5..8), confirm and cancel; plain at x 117, lit at
+// x 341. Below them the field after a button's number, plain and lit.
+constexpr SheetRect Label(int k, bool lit) { return {lit ? 341 : 117, 16 + 52 * k, 226, 53}; }
+inline constexpr int kUnusedLabel = 4, kConfirmLabel = 5, kCancelLabel = 6;
+constexpr SheetRect Field(bool lit) { return {lit ? 341 : 117, 384, 226, 53}; }
+}  // namespace keys01
+
 // "gsx/etc1.png", the captions of play.
 namespace etc1 {
 inline constexpr SheetRect kTimeUp{114, 304, 171, 52};

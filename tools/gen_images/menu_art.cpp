@@ -219,21 +219,25 @@ void DrawAll01(ArtOutput& out) {
 void DrawKeyLabels(ArtOutput& out) {
   Img im(570, 440);
   const char* rows[5] = {"決定・攻撃", "キャンセル・ジャンプ", "スペシャル", "ポーズ・切替", "（未使用）"};
-  for (int r = 0; r < 5; ++r) {
-    TextLeft(im, rows[r], 127, 16 + 52 * r, 52, PlainText(20));
-    TextLeft(im, rows[r], 351, 16 + 52 * r, 52, GoldText(20));
+  for (int r = 0; r <= keys01::kUnusedLabel; ++r) {
+    const SheetRect plain = keys01::Label(r, false), lit = keys01::Label(r, true);
+    TextLeft(im, rows[r], plain.x + 10, plain.y, 52, PlainText(20));
+    TextLeft(im, rows[r], lit.x + 10, lit.y, 52, GoldText(20));
   }
-  TextIn(im, "この設定で決定", 117, 277, 226, 51, PlainText(20));
-  TextIn(im, "この設定で決定", 341, 277, 226, 51, GoldText(20));
-  TextIn(im, "キャンセル", 117, 329, 226, 51, PlainText(20));
-  TextIn(im, "キャンセル", 341, 329, 226, 51, GoldText(20));
+  const char* words[2] = {"この設定で決定", "キャンセル"};
+  for (int k = 0; k < 2; ++k)
+    for (int hi = 0; hi < 2; ++hi) {
+      const SheetRect r = keys01::Label(keys01::kConfirmLabel + k, hi);
+      TextIn(im, words[k], r.x, r.y + 1, r.w, 51, hi ? GoldText(20) : PlainText(20));
+    }
   // The field after the button number.
   for (int hi = 0; hi < 2; ++hi) {
-    int x = hi ? 341 : 117;
-    RoundRectGrad(im, x + 2, 384 + 8, 150, 37, 8, hi ? Rgb(120, 80, 20, 0.8f) : Rgb(30, 34, 90, 0.8f),
+    const SheetRect field = keys01::Field(hi);
+    int x = field.x;
+    RoundRectGrad(im, x + 2, field.y + 8, 150, 37, 8, hi ? Rgb(120, 80, 20, 0.8f) : Rgb(30, 34, 90, 0.8f),
                   hi ? Rgb(60, 30, 0, 0.8f) : Rgb(10, 12, 40, 0.8f));
-    RoundFrame(im, x + 2, 384 + 8, 150, 37, 8, 1.5f, hi ? Rgb(255, 210, 110) : Rgb(150, 150, 210));
-    TextLeft(im, "番ボタン", x + 14, 384 + 8, 37, hi ? GoldText(18) : PlainText(18));
+    RoundFrame(im, x + 2, field.y + 8, 150, 37, 8, 1.5f, hi ? Rgb(255, 210, 110) : Rgb(150, 150, 210));
+    TextLeft(im, "番ボタン", x + 14, field.y + 8, 37, hi ? GoldText(18) : PlainText(18));
   }
   SaveUi(out, "gsx/01.png", im);
 }
