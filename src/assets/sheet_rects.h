@@ -332,6 +332,9 @@ inline constexpr SheetStrip kIcons{0, 0, 20, 20, 3, 20};
 // "gsx/hostri1.png": hostri's portrait, beside the strip of her eyes.
 namespace hostri1 {
 inline constexpr SheetRect kPortrait{0, 0, 435, 610};
+// Her eyes from open to shut, and her four mouths, each one under the other.
+inline constexpr SheetStrip kEyes{520, 0, 280, 280, 5, 0, 280};
+inline constexpr SheetStrip kMouths{498, 0, 22, 16, 4, 0, 16};
 }  // namespace hostri1
 
 // "gsx/quenla1.png": the heroine's portrait, the whole sheet.

@@ -196,21 +196,24 @@ void DrawPortraits(ArtOutput& out) {
   {
     Img base(435, 610);
     DrawBust(base, Who::Hostri, 196, 112, 100);
-    CopyRect(h, base, 0, 0, 435, 610, 0, 0);
-    const float close[5] = {0.f, 0.35f, 0.7f, 0.9f, 1.f};
-    for (int k = 0; k < 5; ++k) {
+    const SheetRect& portrait = hostri1::kPortrait;
+    CopyRect(h, base, portrait.x, portrait.y, portrait.w, portrait.h, portrait.x, portrait.y);
+    const float close[hostri1::kEyes.count] = {0.f, 0.35f, 0.7f, 0.9f, 1.f};
+    for (int k = 0; k < hostri1::kEyes.count; ++k) {
       Img f(435, 290);  // the crop lies above the body's lower part, which needs no redraw
       BustPose pose;
       pose.eyeClose = close[k];
       DrawBust(f, Who::Hostri, 196, 112, 100, pose, 610);
-      CopyRect(h, f, 78, 0, 280, 280, 520, 280 * k);
+      const SheetRect e = hostri1::kEyes.At(k);
+      CopyRect(h, f, 78, 0, e.w, e.h, e.x, e.y);
     }
-    for (int m = 0; m < 4; ++m) {
+    for (int m = 0; m < hostri1::kMouths.count; ++m) {
       Img f(435, 290);
       BustPose pose;
       pose.mouth = m;
       DrawBust(f, Who::Hostri, 196, 112, 100, pose, 610);
-      CopyRect(h, f, 185, 166, 22, 16, 498, 16 * m);
+      const SheetRect mouth = hostri1::kMouths.At(m);
+      CopyRect(h, f, 185, 166, mouth.w, mouth.h, mouth.x, mouth.y);
     }
   }
   SaveUi(out, "gsx/hostri1.png", h);
