@@ -1,23 +1,25 @@
 // Every rectangle the player, enemy, shot and effect drawing reads from the
 // character, enemy and effect pictures must lie inside the picture and hold
-// a drawn picture. The sizes and the character sheets' rectangles come from
-// the layout the game and the generator share; when the generated pictures
-// are present in the build tree their content is checked too.
+// a drawn picture. The sizes and rectangles come from the layout the game and
+// the generator share; when the generated pictures are present in the build
+// tree their content is checked too.
 #include <gtest/gtest.h>
 #include <png.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
-#include "../tools/gen_images/sheet_layout.h"
+#include "assets/effect_sheets.h"
+#include "assets/enemy_sheet.h"
 #include "assets/player_sheet.h"
 
 namespace {
 
-using namespace art_chars;
 namespace ps = player_sheet;
+namespace es = enemy_sheet;
 
 struct Sheet {
   const char* path;
@@ -30,9 +32,9 @@ constexpr Sheet kSheets[] = {
     {"gsx/hostri.png", ps::small::kSheetW, ps::small::kSheetH},
     {"gsx/dunva.png", ps::large::kSheetW, ps::large::kSheetH},
     {"gsx/plisket.png", ps::large::kSheetW, ps::large::kSheetH},
-    {"gsx/en.png", kEnemySheetW, kEnemySheetH},
-    {"gsx/exp_01.png", kExplosionW, kExplosionH},
-    {"gsx/exp.png", kSparkW, kSparkH},
+    {"gsx/en.png", es::kSheetW, es::kSheetH},
+    {"gsx/exp_01.png", blasts::kExplosionW, blasts::kExplosionH},
+    {"gsx/exp.png", blasts::kBurstW, blasts::kBurstH},
 };
 
 // `count` rectangles of w x h starting at (x, y), each `step` pixels to the
@@ -42,7 +44,7 @@ struct Strip {
   int x, y, w, h, count, step;
   const char* what;
 };
-// The character sheets' strips all run to the right.
+// The character and enemy sheets' strips all run to the right.
 constexpr Strip On(unsigned sheets, const SheetStrip& s, const char* what) {
   return {sheets, s.x, s.y, s.w, s.h, s.count, s.stepX, what};
 }
@@ -106,40 +108,55 @@ constexpr Strip kReads[] = {
     On(kLarge, ps::large::kFlames, "flames on the player"),
     On(kLarge, ps::large::kGameOver, "game over"),
     // Enemies.
-    {kEnemies, 0, 0, 30, 30, 3, 30, "slime"},
-    {kEnemies, 240, 10, 50, 50, 4, 60, "puff"},
-    {kEnemies, 600, 0, 30, 30, 1, 0, "coin"},
-    {kEnemies, 0, 30, 30, 30, 8, 30, "chaser"},
-    {kEnemies, 0, 60, 20, 20, 9, 20, "drip"},
-    {kEnemies, 0, 90, 30, 60, 5, 30, "wizard body and arm"},
-    {kEnemies, 210, 60, 30, 50, 4, 30, "wizard fallen, spirit"},
-    {kEnemies, 180, 90, 30, 45, 1, 0, "spirit flash"},
-    {kEnemies, 0, 150, 30, 30, 6, 30, "monster walking"},
-    {kEnemies, 180, 130, 50, 50, 3, 50, "monster smash"},
-    {kEnemies, 330, 150, 30, 30, 3, 30, "monster defeated"},
-    {kEnemies, 0, 180, 80, 60, 5, 80, "knight defeated"},
-    {kEnemies, kStatueX, kStatueY, 95, 80, 1, 0, "statue"},
-    {kEnemies, 0, 240, 80, 60, 7, 80, "knight swing"},
-    {kEnemies, 0, 300, 30, 60, 8, 30, "knight guard and charge"},
-    {kEnemies, 0, 360, 30, 30, 10, 30, "circler"},
-    {kEnemies, 0, 390, 30, 30, 14, 30, "flyer, fast flyer"},
-    {kEnemies, 0, 420, 40, 40, 10, 40, "turret"},
-    // Explosions and sparks, including the two odd source columns.
-    {kExplosion, 0, 0, 160, 160, 4, 160, "explosion"},
-    {kExplosion, 0, 160, 160, 160, 4, 160, "explosion"},
-    {kExplosion, 0, 320, 160, 160, 4, 160, "explosion"},
-    {kExplosion, 0, 480, 160, 160, 4, 160, "explosion"},
-    {kSparks, 0, 0, 96, 96, 8, 96, "impact spark"},
-    {kSparks, 0, 96, 96, 96, 4, 96, "impact spark"},
-    {kSparks, 284, 96, 96, 96, 1, 0, "impact spark (odd column)"},
-    {kSparks, 480, 96, 96, 96, 2, 96, "impact spark"},
-    {kSparks, 682, 96, 96, 96, 1, 0, "impact spark (odd column)"},
-    {kSparks, 0, 192, 96, 96, 8, 96, "seal blast"},
-    {kSparks, 0, 288, 96, 96, 4, 96, "seal blast"},
-    {kSparks, 284, 288, 96, 96, 1, 0, "seal blast (odd column)"},
-    {kSparks, 480, 288, 96, 96, 2, 96, "seal blast"},
-    {kSparks, 682, 288, 96, 96, 1, 0, "seal blast (odd column)"},
+    On(kEnemies, es::kSlime, "slime"),
+    On(kEnemies, es::kSlimeDefeated, "slime defeated"),
+    On(kEnemies, es::kPuff, "puff"),
+    On(kEnemies, es::kCoin, "coin"),
+    On(kEnemies, es::kChaserHover, "chaser hovering"),
+    On(kEnemies, es::kChaserChase, "chaser chasing"),
+    On(kEnemies, es::kChaserGone, "chaser vanishing"),
+    On(kEnemies, es::kDripForming, "drip forming"),
+    On(kEnemies, es::kDripFalling, "drip falling"),
+    On(kEnemies, es::kDripShatter, "drip shattering"),
+    On(kEnemies, es::kWizardBody, "wizard body"),
+    On(kEnemies, es::kWizardArm, "wizard arm"),
+    On(kEnemies, es::kWizardArmRaised, "wizard arm raised"),
+    On(kEnemies, es::kWizardFallen, "wizard fallen"),
+    On(kEnemies, es::kSpirit, "spirit"),
+    On(kEnemies, es::kSpiritFlash, "spirit flash"),
+    On(kEnemies, es::kMonsterWalk, "monster walking"),
+    On(kEnemies, es::kMonsterSmash, "monster smash"),
+    On(kEnemies, es::kMonsterDefeated, "monster defeated"),
+    On(kEnemies, es::kKnightDefeated, "knight defeated"),
+    On(kEnemies, es::kStatue, "statue"),
+    On(kEnemies, es::kKnightSwing, "knight swing"),
+    On(kEnemies, es::kKnightRun, "knight guard and charge"),
+    On(kEnemies, es::kCirclerFly, "circler flying"),
+    On(kEnemies, es::kCirclerFolded, "circler waiting"),
+    On(kEnemies, es::kCirclerDefeated, "circler defeated"),
+    On(kEnemies, es::kFlyer.flap, "flyer"),
+    On(kEnemies, es::kFlyer.stunned, "flyer defeated"),
+    On(kEnemies, es::kFlyer.feather, "flyer's feather"),
+    On(kEnemies, es::kFastFlyer.flap, "fast flyer"),
+    On(kEnemies, es::kFastFlyer.stunned, "fast flyer defeated"),
+    On(kEnemies, es::kFastFlyer.feather, "fast flyer's feather"),
+    On(kEnemies, es::kTurretWatch, "turret watching"),
+    On(kEnemies, es::kTurretFire, "turret firing"),
+    On(kEnemies, es::kTurretDefeated, "turret defeated"),
 };
+
+// The reads above and every frame of the explosion, the impact sparks and
+// the seal blast, including the sparks' and blast's odd source columns.
+std::vector<Strip> AllReads() {
+  std::vector<Strip> reads(std::begin(kReads), std::end(kReads));
+  for (int f = 0; f < blasts::kExplosionFrames; ++f)
+    reads.push_back(On(kExplosion, blasts::ExplosionFrame(f), "explosion"));
+  for (int f = 0; f < blasts::kBurstFrames; ++f) {
+    reads.push_back(On(kSparks, blasts::Spark(f), "impact spark"));
+    reads.push_back(On(kSparks, blasts::SealBlast(f), "seal blast"));
+  }
+  return reads;
+}
 
 struct Picture {
   int w = 0, h = 0;
@@ -184,7 +201,7 @@ int OpaquePixels(const Picture& p, int x, int y, int w, int h) {
 }
 
 TEST(SpriteSheetLayout, EveryReadRectangleLiesInsideItsPicture) {
-  for (const Strip& r : kReads)
+  for (const Strip& r : AllReads())
     for (size_t s = 0; s < std::size(kSheets); ++s) {
       if (!(r.sheets & (1u << s))) continue;
       for (int i = 0; i < r.count; ++i) {
@@ -203,7 +220,7 @@ TEST(SpriteSheetLayout, GeneratedPicturesHaveTheLayoutSizeAndDrawEveryRectangle)
     ++checked;
     ASSERT_EQ(pic.w, kSheets[s].w) << kSheets[s].path;
     ASSERT_EQ(pic.h, kSheets[s].h) << kSheets[s].path;
-    for (const Strip& r : kReads) {
+    for (const Strip& r : AllReads()) {
       if (!(r.sheets & (1u << s))) continue;
       for (int i = 0; i < r.count; ++i) {
         int x = r.x + i * r.step;
@@ -229,7 +246,7 @@ TEST(SpriteSheetLayout, EnemyPicturesDoNotShowPiecesOfEachOther) {
     const char* what;
   };
   std::vector<Rect> rects;
-  for (const Strip& r : kReads)
+  for (const Strip& r : AllReads())
     if (r.sheets & kEnemies)
       for (int i = 0; i < r.count; ++i) rects.push_back({r.x + i * r.step, r.y, r.w, r.h, r.what});
   int overlaps = 0;
@@ -256,13 +273,13 @@ TEST(SpriteSheetLayout, EffectFramesAreWholePicturesInsideTheirRectangles) {
     int x, y, size;
   };
   std::vector<Read> reads;
-  for (int f = 0; f < 16; ++f) reads.push_back({"gsx/exp_01.png", f % 4 * 160, f / 4 * 160, 160});
-  constexpr int kColumns[16] = {0, 96, 192, 288, 384, 480, 576, 672, 0, 96, 192, 288, 284, 480, 576, 682};
-  for (int f = 0; f < 16; ++f) {
-    reads.push_back({"gsx/exp.png", kColumns[f], f / 8 * 96, 96});        // impact spark
-    reads.push_back({"gsx/exp.png", kColumns[f], 192 + f / 8 * 96, 96});  // seal blast
+  auto add = [&reads](const char* path, const SheetRect& r) { reads.push_back({path, r.x, r.y, r.w}); };
+  for (int f = 0; f < blasts::kExplosionFrames; ++f) add("gsx/exp_01.png", blasts::ExplosionFrame(f));
+  for (int f = 0; f < blasts::kBurstFrames; ++f) {
+    add("gsx/exp.png", blasts::Spark(f));
+    add("gsx/exp.png", blasts::SealBlast(f));
   }
-  for (int f = 0; f < 5; ++f) reads.push_back({"gsx/etc1.png", 90 * f, 445, 90});  // burst flash
+  for (int f = 0; f < etc1::kBurstFlash.count; ++f) add("gsx/etc1.png", etc1::kBurstFlash.At(f));
   int checked = 0;
   for (const Read& r : reads) {
     Picture pic;

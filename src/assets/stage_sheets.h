@@ -29,6 +29,8 @@ inline constexpr int kCell = 20;
 
 // "20.png", "23.png", "26.png": one block each, the whole sheet.
 inline constexpr SheetRect kOneCell{0, 0, kCell, kCell};
+// The piece a broken block flies apart into: the top-left corner of its sheet.
+inline constexpr SheetRect kBrokenPiece{0, 0, kCell / 2, kCell / 2};
 
 // "01.png": the three looks of the ground strip, one under the other; a half
 // strip is the left half of its look.

@@ -4,6 +4,7 @@
 #include "app/game_state.h"
 #include "app/input.h"
 #include "assets/assets.h"
+#include "assets/sheet_draw.h"
 #include "editor/editor_cells.h"
 #include "editor/editor_pages.h"
 #include "platform/platform.h"
@@ -23,24 +24,24 @@ constexpr int kWindowRows = 30;
 // rectangle of "gsx/ui1.png" drawn at (x, 560).
 struct HintStrip {
   CodeRange codes[3];  // empty ranges are {0, -1}
-  int16_t sx, sy, w, h;
+  SheetRect src;
   int16_t x;
   bool needsFinalStage;  // shown only once the final stage is behind the player
 };
 constexpr CodeRange kNone{0, -1};
 constexpr HintStrip kHintStrips[] = {
-    {{{30, 41}, {60, 68}, kNone}, 200, 0, 150, 20, 693, false},
-    {{{70, 72}, kNone, kNone}, 200, 20, 150, 20, 658, false},
-    {{{54, 59}, kNone, kNone}, 200, 40, 150, 20, 650, false},
-    {{{13, 14}, {42, 44}, kNone}, 200, 60, 150, 20, 668, false},
-    {{{115, 116}, kNone, kNone}, 597, 426, 180, 20, 625, false},
-    {{{119, 120}, kNone, kNone}, 597, 466, 150, 20, 675, false},
-    {{{101, 114}, {117, 118}, {121, 130}}, 597, 446, 150, 20, 700, false},
-    {{{210, 213}, kNone, kNone}, 597, 546, 150, 20, 705, false},
-    {{{48, 53}, kNone, kNone}, 597, 486, 150, 20, 675, false},
-    {{{27, 29}, kNone, kNone}, 597, 506, 150, 20, 675, false},
-    {{{204, 209}, kNone, kNone}, 597, 526, 150, 20, 685, false},
-    {{Only(kCodeStart), {170, 173}, kNone}, 597, 566, 150, 21, 645, true},
+    {{{30, 41}, {60, 68}, kNone}, ui1::kHints.At(0), 693, false},
+    {{{70, 72}, kNone, kNone}, ui1::kHints.At(1), 658, false},
+    {{{54, 59}, kNone, kNone}, ui1::kHints.At(2), 650, false},
+    {{{13, 14}, {42, 44}, kNone}, ui1::kHints.At(3), 668, false},
+    {{{115, 116}, kNone, kNone}, ui1::kDripKindHint, 625, false},
+    {{{119, 120}, kNone, kNone}, ui1::kMoreHints.At(2), 675, false},
+    {{{101, 114}, {117, 118}, {121, 130}}, ui1::kMoreHints.At(1), 700, false},
+    {{{210, 213}, kNone, kNone}, ui1::kMoreHints.At(6), 705, false},
+    {{{48, 53}, kNone, kNone}, ui1::kMoreHints.At(3), 675, false},
+    {{{27, 29}, kNone, kNone}, ui1::kMoreHints.At(4), 675, false},
+    {{{204, 209}, kNone, kNone}, ui1::kMoreHints.At(5), 685, false},
+    {{Only(kCodeStart), {170, 173}, kNone}, ui1::kCharacterHint, 645, true},
 };
 
 const HintStrip* HintFor(int code) {
@@ -140,9 +141,9 @@ int CursorRow() { return G.play.CameraY + G.play.PlayerState.y; }
 
 void DrawGridPage() {
   if (const HintStrip* h = HintFor(G.editor.SelectedCode)) {
-    DrawImageRect(h->x, 560, h->sx, h->sy, h->w, h->h, Pic("gsx/ui1.png"), true, false);
+    DrawSheetRect(h->x, 560, h->src, Pic("gsx/ui1.png"));
   }
-  DrawImageRect(648, 580, 200, 80, 150, 20, Pic("gsx/ui1.png"), true, false);
+  DrawSheetRect(648, 580, ui1::kRemaining, Pic("gsx/ui1.png"));
   DrawNumber(RemainingFor(G.editor.SelectedCode), 710, 583, 4, NumberAlign::Right, true);
 }
 

@@ -5,6 +5,7 @@
 #include "app/game_state.h"
 #include "app/input.h"
 #include "assets/assets.h"
+#include "assets/enemy_sheet.h"
 #include "assets/sheet_rects.h"
 #include "assets/stage_sheets.h"
 #include "editor/editor_pages.h"
@@ -50,16 +51,14 @@ struct Icon {
 constexpr Icon TileIcon(int code, TileRef tile, const SheetRect& s, bool mirrored = false) {
   return {code, true, tile.slot, int16_t(s.x), int16_t(s.y), int16_t(s.w), int16_t(s.h), mirrored, 255, 255, 255};
 }
-constexpr Icon PicIcon(int code, ImageRef pic, int sx, int sy, int w, int h, bool mirrored = false,
-                       uint8_t r = 255, uint8_t g = 255, uint8_t b = 255) {
-  return {code, false, pic.slot, int16_t(sx), int16_t(sy), int16_t(w), int16_t(h), mirrored, r, g, b};
-}
-constexpr Icon PicIcon(int code, ImageRef pic, const SheetRect& s, bool mirrored = false) {
-  return PicIcon(code, pic, s.x, s.y, s.w, s.h, mirrored);
+constexpr Icon PicIcon(int code, ImageRef pic, const SheetRect& s, bool mirrored = false, uint8_t r = 255,
+                       uint8_t g = 255, uint8_t b = 255) {
+  return {code, false, pic.slot, int16_t(s.x), int16_t(s.y), int16_t(s.w), int16_t(s.h), mirrored, r, g, b};
 }
 // The w x h piece of picture r that starts dx pixels in from its left.
 constexpr SheetRect Piece(const SheetRect& r, int dx, int w, int h) { return {r.x + dx, r.y, w, h}; }
 
+namespace es = enemy_sheet;
 constexpr Icon kIcons[] = {
     // Block palette.
     TileIcon(20, "20.png", tiles::kOneCell),
@@ -93,19 +92,19 @@ constexpr Icon kIcons[] = {
     PicIcon(99, "gsx/ch02.png", ch02::kClosedDoor),
     PicIcon(97, "gsx/ch02.png", ch02::kStartMarkers[kHeroine]),
     // Enemy and item palette.
-    PicIcon(101, "gsx/en.png", 0, 0, 30, 30, true),
-    PicIcon(103, "gsx/en.png", 60, 390, 30, 30, true),
-    PicIcon(123, "gsx/en.png", 270, 390, 30, 30, true),
-    PicIcon(107, "gsx/en.png", 0, 150, 30, 30, true),
-    PicIcon(105, "gsx/en.png", 0, 90, 30, 60, true),
-    PicIcon(125, "gsx/en.png", 0, 90, 30, 60, true, 255, 128, 128),
-    PicIcon(111, "gsx/en.png", 0, 300, 30, 60, true),
-    PicIcon(127, "gsx/en.png", 0, 300, 30, 60, true, 255, 198, 255),
-    PicIcon(109, "gsx/en.png", 0, 30, 30, 30),
-    PicIcon(113, "gsx/en.png", 0, 420, 40, 40, true),
-    PicIcon(115, "gsx/en.png", 60, 60, 20, 20, true),
-    PicIcon(119, "gsx/en.png", 90, 360, 30, 30, true),
-    PicIcon(86, "gsx/en.png", 600, 0, 30, 30),
+    PicIcon(101, "gsx/en.png", es::kSlime.At(0), true),
+    PicIcon(103, "gsx/en.png", es::kFlyer.flap.At(2), true),
+    PicIcon(123, "gsx/en.png", es::kFastFlyer.flap.At(2), true),
+    PicIcon(107, "gsx/en.png", es::kMonsterWalk.At(0), true),
+    PicIcon(105, "gsx/en.png", es::kWizardBody.At(0), true),
+    PicIcon(125, "gsx/en.png", es::kWizardBody.At(0), true, 255, 128, 128),
+    PicIcon(111, "gsx/en.png", es::kKnightRun.At(0), true),
+    PicIcon(127, "gsx/en.png", es::kKnightRun.At(0), true, 255, 198, 255),
+    PicIcon(109, "gsx/en.png", es::kChaserHover.At(0)),
+    PicIcon(113, "gsx/en.png", es::kTurretWatch.At(0), true),
+    PicIcon(115, "gsx/en.png", es::kDripForming.At(3), true),
+    PicIcon(119, "gsx/en.png", es::kCirclerFolded, true),
+    PicIcon(86, "gsx/en.png", es::kCoin),
     TileIcon(80, "80.png", tiles::kHeroineLife),
     TileIcon(81, "80.png", tiles::kHourglass),
     TileIcon(82, "80.png", tiles::kInvincibility),

@@ -52,11 +52,12 @@ void DrawKeyboard(int pic) {
     const int y = row == 0 ? 123 : 176;
     for (int i = 0; i < kKeyColumns; ++i) {
       const bool lit = s.keyRow == row && s.keyColumn == i;
-      DrawImageRect(21 + 40 * i, y, 21 + 40 * i, lit ? 232 : 23, 40, 39, pic, true, false);
+      const SheetRect key = (lit ? names::kKeysLit : names::kKeys).At(i);
+      DrawSheetRect(key.x, y, key, pic);
     }
   }
-  DrawImageRect(0, 239, 0, s.keyRow == kFinishRow ? 349 : 140, 800, 60, pic, true, false);
-  DrawImageRect(0, 290, 0, s.keyRow == kBackRow ? 349 : 140, 800, 60, pic, true, false);
+  DrawSheetRect(0, 239, s.keyRow == kFinishRow ? names::kBarLit : names::kBar, pic);
+  DrawSheetRect(0, 290, s.keyRow == kBackRow ? names::kBarLit : names::kBar, pic);
   for (int i = 0; i < kKeyColumns; ++i) {
     DrawSheetRect(28 + 40 * i, 128, names::Glyph(i), pic);
     DrawSheetRect(28 + 40 * i, 181, names::Glyph(kKeyColumns + i), pic);

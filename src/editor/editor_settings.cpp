@@ -19,15 +19,14 @@ constexpr int kWorldSets = 6;
 
 constexpr int kHighlightY[kRows] = {107, 167, 227, 375, 407};
 struct Label {
-  int16_t sy;    // source y in "gsx/ui1.png"
-  int16_t x, y;  // on the screen
+  SheetRect src;  // of "gsx/ui1.png"
+  int16_t x, y;   // on the screen
 };
-constexpr Label kLabels[kRows] = {{132, 132, 111}, {162, 132, 171}, {192, 132, 231}, {252, 132, 380}, {282, 132, 410}};
-
-// Glyphs of "gsx/name.png": digit d and the two arrows.
-constexpr int kGlyphY = 548;
-constexpr int kLeftArrowX = 442;
-constexpr int kRightArrowX = 468;
+constexpr Label kLabels[kRows] = {{ui1::kSettingsLabels[0], 132, 111},
+                                  {ui1::kSettingsLabels[1], 132, 171},
+                                  {ui1::kSettingsLabels[2], 132, 231},
+                                  {ui1::kSettingsLabels[3], 132, 380},
+                                  {ui1::kSettingsLabels[4], 132, 410}};
 
 // The highest world set the cleared main stages open: one more per ten.
 int HighestOpenWorld() {
@@ -83,19 +82,19 @@ void DrawTime() {
   const int name = Pic("gsx/name.png");
   const int t = ed.EditTimeValue;
   const int digits[3] = {t / 100, t % 100 / 10, t % 10};
-  for (int i = 0; i < 3; ++i) DrawImageRect(400 + 20 * i, 108, 26 * digits[i], kGlyphY, 26, 26, name, true, false);
+  for (int i = 0; i < 3; ++i) DrawSheetRect(400 + 20 * i, 108, names::Digit(digits[i]), name);
   auto arrows = [&] {
-    if (t > 0) DrawImageRect(370, 109, kLeftArrowX, kGlyphY, 26, 26, name, true, false);
-    if (t < kMaxTime) DrawImageRect(473, 109, kRightArrowX, kGlyphY, 26, 26, name, true, false);
+    if (t > 0) DrawSheetRect(370, 109, names::kLeftArrow, name);
+    if (t < kMaxTime) DrawSheetRect(473, 109, names::kRightArrow, name);
   };
   arrows();
   // The arrow of a change, once more in red on the frame of the change.
   if (ed.timeArrowLit != 0) {
     BrightScope red(255, 0, 0);
     if (ed.timeArrowLit < 0) {
-      DrawImageRect(370, 109, kLeftArrowX, kGlyphY, 26, 26, name, true, false);
+      DrawSheetRect(370, 109, names::kLeftArrow, name);
     } else {
-      DrawImageRect(473, 109, kRightArrowX, kGlyphY, 26, 26, name, true, false);
+      DrawSheetRect(473, 109, names::kRightArrow, name);
     }
   }
 }
@@ -152,7 +151,7 @@ void DrawSettingsPage() {
   DrawImageRect(105, 493, 0, 23 * (20 + row), 590, 23, Pic("gsx/message2.png"), true, false);
   DrawHighlight(125, kHighlightY[row], 650, kHighlightY[row] + 30);
   const int ui = Pic("gsx/ui1.png");
-  for (const Label& l : kLabels) DrawImageRect(l.x, l.y, 205, l.sy, 97, 28, ui, true, false);
+  for (const Label& l : kLabels) DrawSheetRect(l.x, l.y, l.src, ui);
   DrawTime();
   DrawDarkness();
   DrawWorlds();

@@ -113,10 +113,10 @@ void DrawSlotMenu() {
   for (int i = 0; i <= kLastEntry; ++i) {
     const int y = 220 + 52 * i;
     if (!exists && (i == kPlay || i == kEdit)) {
-      DrawImageRect(520, y, 240, 54 + 52 * i, 139, 52, Pic("gsx/font1.png"), true, false);
+      DrawSheetRect(520, y, font12::kSlotEntriesUnavailable.At(i), Pic("gsx/font1.png"));
     } else {
       const int pic = i == G.app.MenuCursor ? Pic("gsx/font2.png") : Pic("gsx/font1.png");
-      DrawImageRect(520, y, 56, 54 + 52 * i, 139, 52, pic, true, false);
+      DrawSheetRect(520, y, font12::kSlotEntries.At(i), pic);
     }
   }
 }

@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "app/game_state.h"
 #include "assets/assets.h"
+#include "assets/sheet_draw.h"
 #include "platform/platform.h"
 
 namespace {
@@ -97,8 +98,8 @@ void DrawStrip(const BackgroundDecor& d) {
   const PlayState& play = G.play;
   const bool raised =
       play.PlayingUserStage || play.PlayingContestStage || G.app.Scene == Scene::SinglePlay;
-  DrawImageRect(d.x - play.CameraX, d.y + play.CameraY - (raised ? 20 : 0), 0, 0, 100, 1250,
-                Pic("gsx/02.png"), true, false);
+  DrawSheetRect(d.x - play.CameraX, d.y + play.CameraY - (raised ? 20 : 0), gsx02::kTallTree,
+                Pic("gsx/02.png"));
 }
 
 void DrawRuin(const BackgroundDecor& d) {

@@ -2,7 +2,9 @@
 
 #include "app/game_state.h"
 #include "assets/assets.h"
+#include "assets/enemy_sheet.h"
 #include "assets/player_sheet.h"
+#include "assets/stage_sheets.h"
 #include "assets/sheet_draw.h"
 #include "platform/draw_scope.h"
 #include "platform/platform.h"
@@ -47,8 +49,7 @@ void DrawPieces(const EffectSlot& e) {
       DrawSheetRect(ScreenX(e.px[i]), ScreenY(e.py[i]), player_sheet::ferlin::kKnifeHalves.At(i),
                     G.assets.PlayerSheet);
     } else {
-      DrawImageRect(ScreenX(e.px[i]), ScreenY(e.py[i]), 0, 0, 10, 10, PieceSheetOf(e.code), true,
-                    false);
+      DrawSheetRect(ScreenX(e.px[i]), ScreenY(e.py[i]), tiles::kBrokenPiece, PieceSheetOf(e.code));
     }
   }
 }
@@ -97,9 +98,8 @@ void UpdateStars(EffectSlot& e) {
 // Kind 5: the puff of a defeated enemy.
 void DrawPuff(const EffectSlot& e) {
   BlendScope fade(kBlendAlpha, e.level[0]);
-  const int column = e.frame < 5 ? 240 : (e.frame < 10 ? 300 : (e.frame < 15 ? 360 : 420));
-  DrawImageRect(ScreenX(e.px[0]), ScreenY(e.py[0]), column, 10, 50, 50, Pic("gsx/en.png"), true,
-                false);
+  const int picture = e.frame < 5 ? 0 : (e.frame < 10 ? 1 : (e.frame < 15 ? 2 : 3));
+  DrawSheetRect(ScreenX(e.px[0]), ScreenY(e.py[0]), enemy_sheet::kPuff.At(picture), Pic("gsx/en.png"));
 }
 void StepPuff(EffectSlot& e) {
   e.frame += 1;

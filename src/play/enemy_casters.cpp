@@ -14,19 +14,17 @@ constexpr int kShotHomingFire = 6;
 
 // ---- Wizard and DarkWizard ----------------------------------------------------
 
-constexpr int kWizardRow = 90;
-constexpr int kWizardArm = 90;        // source x of the arm at rest
-constexpr int kWizardArmRaised = 120;
+namespace es = enemy_sheet;
 
 // The watch pose by anim: body picture and its y offset, the arm's y offset.
 struct WatchPose {
   int lastAnim;
-  int bodyX;
+  int body;  // picture of es::kWizardBody
   int bodyDy;
   int armDy;
 };
 constexpr WatchPose kWatchPoses[] = {
-    {7, 0, -9, -10}, {15, 30, -10, -11}, {23, 60, -11, -10}, {0x7fff, 30, -10, -9}};
+    {7, 0, -9, -10}, {15, 1, -10, -11}, {23, 2, -11, -10}, {0x7fff, 1, -10, -9}};
 
 const WatchPose& WatchPoseOf(int anim) {
   for (const WatchPose& p : kWatchPoses)
@@ -57,23 +55,22 @@ void DrawWatching(const EnemyView& v) {
   const WatchPose& pose = WatchPoseOf(e.anim);
   {
     const BodyTint tint(e, false);
-    DrawEnemyPicture(e, pose.bodyX, kWizardRow, 30, 60, v.sx - 5, v.sy + pose.bodyDy);
+    DrawEnemyPicture(e, es::kWizardBody.At(pose.body), v.sx - 5, v.sy + pose.bodyDy);
   }
-  DrawEnemyPicture(e, kWizardArm, kWizardRow, 30, 60, ArmX(v), v.sy + pose.armDy);
+  DrawEnemyPicture(e, es::kWizardArm, ArmX(v), v.sy + pose.armDy);
 }
 
 void DrawCasting(const EnemyView& v) {
   const EnemySlot& e = v.e;
   {
     const BodyTint tint(e, true);
-    DrawEnemyPicture(e, 0, kWizardRow, 30, 60, v.sx - 5, v.sy - 10);
+    DrawEnemyPicture(e, es::kWizardBody.At(0), v.sx - 5, v.sy - 10);
     if (e.timer % 3 == 0) {
       BlendScope flash(kBlendAdd, 128);  // the flash of the spell
-      DrawEnemyPicture(e, 0, kWizardRow, 30, 60, v.sx - 5, v.sy - 10);
+      DrawEnemyPicture(e, es::kWizardBody.At(0), v.sx - 5, v.sy - 10);
     }
   }
-  DrawEnemyPicture(e, e.timer < 76 ? kWizardArm : kWizardArmRaised, kWizardRow, 30, 60, ArmX(v),
-                   v.sy - 10);
+  DrawEnemyPicture(e, e.timer < 76 ? es::kWizardArm : es::kWizardArmRaised, ArmX(v), v.sy - 10);
 }
 
 void WizardWatch(EnemyView& v) {
@@ -150,13 +147,13 @@ void WizardDefeated(EnemyView& v) {
     if (e.alpha > 3) {
       BlendScope fade(kBlendAlpha, e.alpha);
       const BodyTint tint(e, false);
-      DrawEnemyPicture(e, 210, 60, 30, 50, v.sx - 5, v.sy - 10);
+      DrawEnemyPicture(e, es::kWizardFallen, v.sx - 5, v.sy - 10);
     }
     const int gx = e.step - G.play.CameraX, gy = e.aux + G.play.CameraY;
     BlendScope spirit(kBlendAlpha, e.probe);
-    DrawEnemyPicture(e, e.anim < 20 ? 240 : e.anim < 25 ? 270 : 300, 60, 30, 50, gx - 5, gy - 10);
+    DrawEnemyPicture(e, es::kSpirit.At(e.anim < 20 ? 0 : e.anim < 25 ? 1 : 2), gx - 5, gy - 10);
     if (e.anim < 20)
-      DrawEnemyPictureUnmirrored(180, 90, 30, 45, gx + (e.facing == 1 ? 7 : 10), gy - 18);
+      DrawEnemyPictureUnmirrored(es::kSpiritFlash, gx + (e.facing == 1 ? 7 : 10), gy - 18);
   }
   if (!v.running) return;
   ++e.anim;
@@ -172,16 +169,14 @@ void WizardDefeated(EnemyView& v) {
 
 // ---- Turret -------------------------------------------------------------------
 
-constexpr int kTurretRow = 420;
-
 bool TurretVisible(const EnemyView& v) {
   return -80 < v.sx - 5 && v.sx - 5 < 880 && -80 < v.sy && v.sy < 680;
 }
 
 void TurretWatch(EnemyView& v) {
   EnemySlot& e = v.e;
-  const int frame = e.anim < 8 ? 0 : e.anim < 16 ? 40 : e.anim < 24 ? 80 : 40;
-  if (TurretVisible(v)) DrawEnemyPicture(e, frame, kTurretRow, 40, 40, v.sx, v.sy);
+  const int frame = e.anim < 8 ? 0 : e.anim < 16 ? 1 : e.anim < 24 ? 2 : 1;
+  if (TurretVisible(v)) DrawEnemyPicture(e, es::kTurretWatch.At(frame), v.sx, v.sy);
   if (v.awake) {
     if (++e.anim > 32) e.anim = 0;
     if (++e.timer > 149) {
@@ -199,7 +194,7 @@ void TurretWatch(EnemyView& v) {
 
 void TurretFire(EnemyView& v) {
   EnemySlot& e = v.e;
-  DrawEnemyPicture(e, e.anim < 10 ? 120 : 160, kTurretRow, 40, 40, v.sx, v.sy);
+  DrawEnemyPicture(e, es::kTurretFire.At(e.anim < 10 ? 0 : 1), v.sx, v.sy);
   if (v.awake) {
     if (++e.anim > 30) {
       e.anim = 0;
@@ -214,7 +209,7 @@ void TurretFire(EnemyView& v) {
 void TurretDefeated(EnemyView& v) {
   EnemySlot& e = v.e;
   const int frame = e.anim < 28 ? e.anim / 7 : 4;
-  DrawEnemyPicture(e, 200 + 40 * frame, kTurretRow, 40, 40, v.sx, v.sy);
+  DrawEnemyPicture(e, es::kTurretDefeated.At(frame), v.sx, v.sy);
   if (v.running && ++e.anim > 55) e.state = EnemyState::Free;
 }
 

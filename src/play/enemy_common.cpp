@@ -1,6 +1,7 @@
 // Helpers the enemy kinds share: pictures, visibility, fades, falling.
 #include "app/game_state.h"
 #include "assets/assets.h"
+#include "assets/sheet_draw.h"
 #include "platform/platform.h"
 #include "play/enemy_kinds.h"
 #include "stage/stage_format.h"
@@ -18,21 +19,19 @@ int WorldRightEdge() {
   return type == kStageHorizontal || type == kStageBothWays ? 1600 : 800;
 }
 
-void DrawEnemyPicture(const EnemySlot& e, int srcX, int srcY, int w, int h, int x, int y) {
-  DrawImageRect(x, y, srcX, srcY, w, h, Pic("gsx/en.png"), true, e.facing == 1);
+void DrawEnemyPicture(const EnemySlot& e, const SheetRect& r, int x, int y) {
+  DrawSheetRect(x, y, r, Pic("gsx/en.png"), e.facing == 1);
 }
 
-void DrawEnemyPictureUnmirrored(int srcX, int srcY, int w, int h, int x, int y) {
-  DrawImageRect(x, y, srcX, srcY, w, h, Pic("gsx/en.png"), true, false);
-}
+void DrawEnemyPictureUnmirrored(const SheetRect& r, int x, int y) { DrawSheetRect(x, y, r, Pic("gsx/en.png")); }
 
 bool UsualVisible(const EnemyView& v) {
   const int x = v.sx - 5, y = v.sy - 10;
   return -30 < x && x < 830 && -30 < y && y < 630;
 }
 
-void DrawAtUsualPlace(const EnemyView& v, int srcX, int srcY, int w, int h) {
-  if (UsualVisible(v)) DrawEnemyPicture(v.e, srcX, srcY, w, h, v.sx - 5, v.sy - 10);
+void DrawAtUsualPlace(const EnemyView& v, const SheetRect& r) {
+  if (UsualVisible(v)) DrawEnemyPicture(v.e, r, v.sx - 5, v.sy - 10);
 }
 
 void FadeBy(EnemyView& v, int n) {

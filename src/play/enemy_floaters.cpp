@@ -21,7 +21,8 @@ bool WithinVertically(const EnemyView& v, int reach) { return -reach < v.dy && v
 
 // ---- Chaser -------------------------------------------------------------------
 
-constexpr int kChaserRow = 30;
+namespace es = enemy_sheet;
+
 constexpr int kChaserSpeedLimit = 2;
 constexpr int kEffectPuff = 5;
 
@@ -42,16 +43,16 @@ void AimChaser(EnemySlot& e, const EnemyView& v, int toX) {
 
 int Limit(int value, int limit) { return value < -limit ? -limit : value > limit ? limit : value; }
 
-void DrawChaser(const EnemyView& v, int firstX) {
+void DrawChaser(const EnemyView& v, const SheetStrip& beats) {
   const EnemySlot& e = v.e;
   if (!(-30 < v.sx - 5 && v.sx - 5 < 830 && -30 < v.sy - 4 && v.sy - 4 < 630)) return;
   const int k = e.anim < 8 ? 0 : e.anim < 16 || e.anim >= 24 ? 1 : 2;
-  DrawEnemyPicture(e, firstX + 30 * k, kChaserRow, 30, 30, v.sx - 5, v.sy - 4 - k);
+  DrawEnemyPicture(e, beats.At(k), v.sx - 5, v.sy - 4 - k);
 }
 
 void ChaserHover(EnemyView& v) {
   EnemySlot& e = v.e;
-  DrawChaser(v, 0);
+  DrawChaser(v, es::kChaserHover);
   if (v.awake) {
     if (++e.anim > 32) e.anim = 0;
     if (ChaserNear(v)) {
@@ -65,7 +66,7 @@ void ChaserHover(EnemyView& v) {
 
 void ChaserChase(EnemyView& v) {
   EnemySlot& e = v.e;
-  DrawChaser(v, 90);
+  DrawChaser(v, es::kChaserChase);
   if (v.awake) {
     if (++e.anim > 32) e.anim = 0;
     AimChaser(e, v, 5);
@@ -85,9 +86,9 @@ void ChaserDefeated(EnemyView& v) {
   {
     BlendScope fade(kBlendAlpha, e.alpha);
     if (e.anim < 8)
-      DrawEnemyPicture(e, 180, kChaserRow, 30, 30, v.sx - 5, v.sy - 4);
+      DrawEnemyPicture(e, es::kChaserGone.At(0), v.sx - 5, v.sy - 4);
     else
-      DrawEnemyPicture(e, 210, kChaserRow, 30, 30, v.sx - 5, v.sy - 5);
+      DrawEnemyPicture(e, es::kChaserGone.At(1), v.sx - 5, v.sy - 5);
   }
   if (!v.running) return;
   if (++e.anim > 16) e.anim = 0;
@@ -97,7 +98,6 @@ void ChaserDefeated(EnemyView& v) {
 
 // ---- Circler --------------------------------------------------------------------
 
-constexpr int kCirclerRow = 360;
 constexpr int kCirclerTurn = 5;  // degrees per side
 constexpr int kCirclerSpeed = 5;
 
@@ -108,7 +108,7 @@ bool CirclerNear(const EnemyView& v) { return PlayerWithin(v, -115, 145) && With
 void CirclerWait(EnemyView& v) {
   EnemySlot& e = v.e;
   if (-30 < v.sx - 5 && v.sx - 5 < 830 && -30 < v.sy - 5 && v.sy - 5 < 630)
-    DrawEnemyPicture(e, 90, kCirclerRow, 30, 30, v.sx - 5, v.sy - 5);
+    DrawEnemyPicture(e, es::kCirclerFolded, v.sx - 5, v.sy - 5);
   if (v.awake && CirclerNear(v)) {
     e.mode = 2;
     e.trail1X = e.trail2X = e.x;
@@ -147,18 +147,18 @@ void TurnCircler(EnemyView& v) {
 void CirclerFly(EnemyView& v) {
   EnemySlot& e = v.e;
   if (UsualVisible(v)) {
-    const int srcX = e.anim < 6 ? 0 : e.anim < 12 ? 30 : e.anim < 18 ? 60 : 30;
+    const SheetRect beat = es::kCirclerFly.At(e.anim < 6 ? 0 : e.anim < 12 ? 1 : e.anim < 18 ? 2 : 1);
     const int camX = G.play.CameraX, camY = G.play.CameraY;
     // Its trail: the two places it was at before, fainter the older.
     {
       BlendScope faint(kBlendAlpha, 64);
-      DrawEnemyPicture(e, srcX, kCirclerRow, 30, 30, e.trail2X - camX - 5, e.trail2Y + camY - 10);
+      DrawEnemyPicture(e, beat, e.trail2X - camX - 5, e.trail2Y + camY - 10);
     }
     {
       BlendScope faint(kBlendAlpha, 148);
-      DrawEnemyPicture(e, srcX, kCirclerRow, 30, 30, e.trail1X - camX - 5, e.trail1Y + camY - 10);
+      DrawEnemyPicture(e, beat, e.trail1X - camX - 5, e.trail1Y + camY - 10);
     }
-    DrawEnemyPicture(e, srcX, kCirclerRow, 30, 30, v.sx - 5, v.sy - 10);
+    DrawEnemyPicture(e, beat, v.sx - 5, v.sy - 10);
   }
   if (v.awake) {
     if (e.anim % 2 == 0) {
@@ -181,44 +181,46 @@ void CirclerFly(EnemyView& v) {
 void CirclerDefeated(EnemyView& v) {
   EnemySlot& e = v.e;
   const int k = e.anim < 30 ? e.anim / 5 : 5;
-  DrawEnemyPicture(e, 120 + 30 * k, kCirclerRow, 30, 30, v.sx - 5, v.sy - 10);
+  DrawEnemyPicture(e, es::kCirclerDefeated.At(k), v.sx - 5, v.sy - 10);
   if (v.running && ++e.anim > 29) e.state = EnemyState::Free;
 }
 
 // ---- Drip -------------------------------------------------------------------------
 
-constexpr int kDripRow = 60;
 constexpr int kDripMaxFall = 6;
 constexpr int kDripHarmlessUntil = 80;  // a hanging drip touches from timer 81
 
-// The hanging drop by timer: its picture's source x.
+// The hanging drop by timer: its picture of es::kDripForming.
 struct HangingFrame {
   int lastTimer;
-  int srcX;
+  int picture;
 };
-constexpr HangingFrame kHangingFrames[] = {{60, 0}, {70, 20}, {80, 40}, {90, 60}, {0x7fff, 80}};
+constexpr HangingFrame kHangingFrames[] = {{60, 0}, {70, 1}, {80, 2}, {90, 3}, {0x7fff, 4}};
+constexpr int kAboutToFall = 4;  // the last, drawn with the falling drop over it
 
 void DrawDrip(const EnemyView& v) {
   const EnemySlot& e = v.e;
   if (!(-30 < v.sx && v.sx < 830 && -30 < v.sy && v.sy < 630)) return;
-  int srcX = -1;
+  SheetRect picture{};
+  bool aboutToFall = false;
   if (e.state == EnemyState::Defeated) {
-    if (e.timer < 24) srcX = 120 + 20 * (e.timer / 8);
+    if (e.timer >= 24) return;
+    picture = es::kDripShatter.At(e.timer / 8);
   } else if (e.mode == 2) {
-    srcX = 100;
+    picture = es::kDripFalling;
   } else {
     for (const HangingFrame& f : kHangingFrames) {
       if (e.timer <= f.lastTimer) {
-        srcX = f.srcX;
+        picture = es::kDripForming.At(f.picture);
+        aboutToFall = f.picture == kAboutToFall;
         break;
       }
     }
   }
-  if (srcX < 0) return;
   const bool tinted = e.kind == EnemyKind::DripRight;
   const TintScope tint(tinted, 168, 168, 255);
-  DrawEnemyPicture(e, srcX, kDripRow, 20, 20, v.sx, v.sy);
-  if (srcX == 80) DrawEnemyPicture(e, 100, kDripRow, 20, 20, v.sx, v.sy);  // the drop about to fall
+  DrawEnemyPicture(e, picture, v.sx, v.sy);
+  if (aboutToFall) DrawEnemyPicture(e, es::kDripFalling, v.sx, v.sy);  // the drop about to fall
 }
 
 int DripFloor() { return G.stage.StageType >= kStageVertical ? 1240 : 640; }
@@ -249,11 +251,6 @@ void DripShattered(EnemySlot& e) {
     e.fallSpeed = 0;
   }
 }
-
-// ---- Statue ---------------------------------------------------------------------
-
-// Its own place on the sheet: (0, 210) lies over the knight's swing pictures.
-constexpr int kStatueX = 540, kStatueY = 300, kStatueW = 95, kStatueH = 80;
 
 }  // namespace
 
@@ -298,7 +295,7 @@ void RunDrip(EnemyView& v) {
 
 void RunStatue(EnemyView& v) {
   EnemySlot& e = v.e;
-  DrawEnemyPicture(e, kStatueX, kStatueY, kStatueW, kStatueH, v.sx - 5, v.sy - 10);
+  DrawEnemyPicture(e, es::kStatue, v.sx - 5, v.sy - 10);
   if (e.mode == 1 && v.running) {
     e.facing = v.px + 10 < v.rel + 42 ? 1 : 0;
     e.mode = 2;

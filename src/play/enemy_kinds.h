@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/game_state.h"
+#include "assets/enemy_sheet.h"
 #include "play/play_state.h"
 #include "stage/stage_format.h"
 
@@ -116,13 +117,13 @@ inline bool PlayerWithin(const EnemyView& v, int lo, int hi) {
 }
 
 // A rectangle of "gsx/en.png" at screen (x, y), mirrored when the enemy faces left.
-void DrawEnemyPicture(const EnemySlot& e, int srcX, int srcY, int w, int h, int x, int y);
+void DrawEnemyPicture(const EnemySlot& e, const SheetRect& r, int x, int y);
 // The same never mirrored.
-void DrawEnemyPictureUnmirrored(int srcX, int srcY, int w, int h, int x, int y);
+void DrawEnemyPictureUnmirrored(const SheetRect& r, int x, int y);
 // The usual place (sx - 5, sy - 10) passes -30 < sx - 5 < 830 and -30 < sy - 10 < 630.
 bool UsualVisible(const EnemyView& v);
 // Draws a rectangle at the usual place when it passes the usual test.
-void DrawAtUsualPlace(const EnemyView& v, int srcX, int srcY, int w, int h);
+void DrawAtUsualPlace(const EnemyView& v, const SheetRect& r);
 // While running: alpha -= n, and the entry is freed once alpha falls below n.
 void FadeBy(EnemyView& v, int n);
 // Falling: y += speed, saturating far below any world so that an enemy that

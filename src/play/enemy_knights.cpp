@@ -13,9 +13,7 @@ namespace {
 
 constexpr int kShotSwingZone = 11;
 constexpr int kShotShockWave = 12;
-constexpr int kBodyRow = 300;
-constexpr int kSwingRow = 240;
-constexpr int kDefeatRow = 180;
+namespace es = enemy_sheet;
 
 // Open ranges of px15 around rel (low, high).
 struct Reach {
@@ -42,13 +40,12 @@ constexpr KnightKind kGreatKnight{{-85, 215}, {-185, 115}, {-205, 235}, {-85, 16
 constexpr Reach kTurnAfterSwing{-165, 195};
 constexpr int kVerticalReach = 150;
 
-// The swing's pictures, by anim (source x in row 240).
+// The swing's pictures, by anim.
 struct SwingFrame {
   int lastAnim;
-  int srcX;
+  int picture;  // of es::kKnightSwing
 };
-constexpr SwingFrame kSwingFrames[] = {{7, 0},    {15, 80},  {19, 160}, {23, 240},
-                                       {27, 320}, {31, 400}, {0x7fff, 480}};
+constexpr SwingFrame kSwingFrames[] = {{7, 0}, {15, 1}, {19, 2}, {23, 3}, {27, 4}, {31, 5}, {0x7fff, 6}};
 
 const KnightKind& KindOf(const EnemySlot& e) {
   return e.kind == EnemyKind::GreatKnightLeft || e.kind == EnemyKind::GreatKnightRight
@@ -63,17 +60,16 @@ bool Within(const EnemyView& v, Reach r) {
 bool PlayerMissed() { return G.play.PlayerState.phase == PlayerPhase::Miss; }
 
 // One picture of the knight; the great knight is drawn tinted.
-void DrawKnightPicture(const EnemySlot& e, const KnightKind& k, int srcX, int srcY, int w, int x,
-                       int y) {
+void DrawKnightPicture(const EnemySlot& e, const KnightKind& k, const SheetRect& r, int x, int y) {
   const TintScope tint(k.tinted, 255, 198, 255);
-  DrawEnemyPicture(e, srcX, srcY, w, 60, x, y);
+  DrawEnemyPicture(e, r, x, y);
 }
 
 void Guard(EnemyView& v, const KnightKind& k) {
   EnemySlot& e = v.e;
   const int top = v.sy + k.guardTop;
   if (-80 < v.sx - 5 && v.sx - 5 < 880 && -80 < top && top < 680)
-    DrawKnightPicture(e, k, 0, kBodyRow, 30, v.sx - 5, v.sy);
+    DrawKnightPicture(e, k, es::kKnightRun.At(0), v.sx - 5, v.sy);
   if (v.awake && !PlayerMissed() && Within(v, e.facing == 1 ? k.noticeLeft : k.noticeRight)) {
     e.mode = 2;
     e.anim = 0;
@@ -84,7 +80,7 @@ void Guard(EnemyView& v, const KnightKind& k) {
 void Charge(EnemyView& v, const KnightKind& k) {
   EnemySlot& e = v.e;
   if (-80 < v.sx - 5 && v.sx - 5 < 880 && -80 < v.sy && v.sy < 680)
-    DrawKnightPicture(e, k, 30 * (e.anim / 4), kBodyRow, 30, v.sx - 5, v.sy);
+    DrawKnightPicture(e, k, es::kKnightRun.At(e.anim / 4), v.sx - 5, v.sy);
   if (!v.awake) return;
   const ProbeSpan side = SideProbe(e);
   if (Probe(e, side.a1, side.a2, 5, 55) == 0) {
@@ -114,14 +110,14 @@ void Charge(EnemyView& v, const KnightKind& k) {
 
 void Swing(EnemyView& v, const KnightKind& k) {
   EnemySlot& e = v.e;
-  int srcX = 0;
+  int picture = 0;
   for (const SwingFrame& f : kSwingFrames) {
     if (e.anim <= f.lastAnim) {
-      srcX = f.srcX;
+      picture = f.picture;
       break;
     }
   }
-  DrawKnightPicture(e, k, srcX, kSwingRow, 80, v.sx - 30, v.sy);
+  DrawKnightPicture(e, k, es::kKnightSwing.At(picture), v.sx - 30, v.sy);
   if (!v.awake) return;
   ++e.anim;
   // Neither the sword's zone nor the shock wave minds the shot-block item.
@@ -151,7 +147,7 @@ void Defeated(EnemyView& v, const KnightKind& k) {
   const int frame = e.anim < 24 ? e.anim / 6 : 4;
   {
     BlendScope fade(kBlendAlpha, e.alpha);
-    DrawKnightPicture(e, k, 80 * frame, kDefeatRow, 80, v.sx - 30, v.sy);
+    DrawKnightPicture(e, k, es::kKnightDefeated.At(frame), v.sx - 30, v.sy);
   }
   if (!v.running) return;
   ++e.anim;

@@ -5,6 +5,7 @@
 
 #include "app/game_state.h"
 #include "assets/assets.h"
+#include "assets/sheet_draw.h"
 #include "platform/draw_scope.h"
 #include "platform/platform.h"
 #include "play/effects.h"
@@ -39,16 +40,15 @@ void AimHomingFire(ShotSlot& s) {
 
 void UpdateFireball(ShotSlot& s) {
   MoveTrail(s);
-  const int ef = Pic("gsx/ef.png");
+  const int sheet = Pic("gsx/ef.png");
   const bool left = s.dir == 1;
-  auto draw = [&](int blend, int level, int wx, int wy, int sourceX) {
+  auto draw = [&](int blend, int level, int wx, int wy, int picture) {
     BlendScope scope(blend, level);
-    DrawImageRect(wx - ViewX() - (left ? 25 : 5), wy + ViewY() - 20, sourceX, 550, 50, 50, ef,
-                  true, left);
+    DrawSheetRect(wx - ViewX() - (left ? 25 : 5), wy + ViewY() - 20, ef::kFireball.At(picture), sheet, left);
   };
   constexpr int kTrailLevels[3] = {198, 128, 96};  // newest to oldest
-  for (int i = 2; i >= 0; --i) draw(kBlendAlpha, kTrailLevels[i], s.trailX[i], s.trailY[i], 288);
-  const int head = s.frame < 5 ? 288 : (s.frame < 10 ? 338 : 388);
+  for (int i = 2; i >= 0; --i) draw(kBlendAlpha, kTrailLevels[i], s.trailX[i], s.trailY[i], 0);
+  const int head = s.frame < 5 ? 0 : (s.frame < 10 ? 1 : 2);
   draw(kBlendNone, 255, s.x, s.y, head);
   for (int i = 0; i < 3; ++i) draw(kBlendAdd, 48, s.x, s.y, head);
   if (!EnemyShotsRun()) return;
@@ -106,12 +106,12 @@ void UpdateSwingZone(ShotSlot& s) {
 }
 
 void UpdateShockWave(ShotSlot& s) {
-  const int sourceX = s.frame < 8 ? 0 : (s.frame < 16 ? 68 : 136);
-  const int ef = Pic("gsx/ef.png");
+  const SheetRect frame = ef::kShockWave.At(s.frame < 8 ? 0 : (s.frame < 16 ? 1 : 2));
+  const int sheet = Pic("gsx/ef.png");
   for (int i = 0; i < 5; ++i) {
     // One plain picture and four added over it.
     BlendScope scope(i > 0 ? kBlendAdd : kBlendNone, 64);
-    DrawImageRect(ScreenXOf(s), ScreenYOf(s), sourceX, 385, 70, 108, ef, true, s.dir == 1);
+    DrawSheetRect(ScreenXOf(s), ScreenYOf(s), frame, sheet, s.dir == 1);
   }
   if (!EnemyShotsRun()) return;
   if (FirstUpdate(s)) PlaySe(kSoundSwing);

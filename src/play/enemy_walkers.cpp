@@ -23,7 +23,7 @@ void FallWalker(EnemySlot& e) {
 
 // ---- Slime ------------------------------------------------------------------
 
-constexpr int kSlimeRow = 0;
+namespace es = enemy_sheet;
 
 // On the ground: decide at each step's start whether the way ahead is clear.
 // probe keeps the walls found, floorAhead the floor ahead; the slime moves
@@ -43,7 +43,7 @@ void SlimeOnGround(EnemyView& v) {
       }
     }
   }
-  DrawAtUsualPlace(v, e.anim < 10 ? 0 : 30, kSlimeRow, 30, 30);
+  DrawAtUsualPlace(v, es::kSlime.At(e.anim < 10 ? 0 : 1));
   if (v.awake) {
     if (e.mode == 1 && e.probe == 0 && e.floorAhead != 0) {
       e.x += Ahead(e, 1);
@@ -56,7 +56,7 @@ void SlimeOnGround(EnemyView& v) {
 
 void SlimeFalling(EnemyView& v) {
   EnemySlot& e = v.e;
-  DrawEnemyPicture(e, 0, kSlimeRow, 30, 30, v.sx - 5, v.sy - 10);
+  DrawEnemyPicture(e, es::kSlime.At(0), v.sx - 5, v.sy - 10);
   if (v.running) FallWalker(e);
   TouchPlayer(v.index);
 }
@@ -65,13 +65,12 @@ void SlimeFalling(EnemyView& v) {
 
 struct FlyerLook {
   int speed;
-  int frames[4];  // source x of the wing beats, by anim 0..6, 7..13, 14..20, 21..27
-  int body;       // defeated body
-  int pieces[3];  // the piece rising from it
+  es::FlyerPictures pictures;  // the defeated body is the stunned picture
 };
-constexpr FlyerLook kFlyer{2, {0, 30, 60, 30}, 90, {120, 150, 180}};
-constexpr FlyerLook kFastFlyer{4, {210, 240, 270, 240}, 300, {330, 360, 390}};
-constexpr int kFlyerRow = 390;
+constexpr FlyerLook kFlyer{2, es::kFlyer};
+constexpr FlyerLook kFastFlyer{4, es::kFastFlyer};
+// The wing beat by anim 0..6, 7..13, 14..20, 21..27.
+constexpr int kWingBeats[4] = {0, 1, 2, 1};
 
 const FlyerLook& LookOf(int kind) {
   return kind == EnemyKind::FastFlyerLeft || kind == EnemyKind::FastFlyerRight ? kFastFlyer
@@ -92,7 +91,7 @@ void FlyerAlive(EnemyView& v, const FlyerLook& look) {
     e.probe = FlyerWallAhead(e) ? 1 : 0;
     if (e.probe != 0) e.facing = static_cast<int16_t>(1 - e.facing);
   }
-  DrawAtUsualPlace(v, look.frames[e.anim / 7 % 4], kFlyerRow, 30, 30);
+  DrawAtUsualPlace(v, look.pictures.flap.At(kWingBeats[e.anim / 7 % 4]));
   if (v.awake) {
     if (e.probe == 0) {
       e.x += Ahead(e, look.speed);
@@ -108,11 +107,11 @@ void FlyerDefeated(EnemyView& v, const FlyerLook& look) {
   EnemySlot& e = v.e;
   {
     BlendScope fade(kBlendAlpha, e.alpha);
-    DrawAtUsualPlace(v, look.body, kFlyerRow, 30, 30);
+    DrawAtUsualPlace(v, look.pictures.stunned);
     if (e.anim >= 20 && e.anim < 35) {
       const int k = (e.anim - 20) / 5;
       const int dx = e.facing == 1 ? -5 : 5;
-      DrawEnemyPicture(e, look.pieces[k], kFlyerRow, 30, 30, v.sx - 5 + dx, v.sy - 20 - 5 * k);
+      DrawEnemyPicture(e, look.pictures.feather.At(k), v.sx - 5 + dx, v.sy - 20 - 5 * k);
     }
   }
   if (v.running) {
@@ -123,8 +122,6 @@ void FlyerDefeated(EnemyView& v, const FlyerLook& look) {
 }
 
 // ---- Monster ----------------------------------------------------------------
-
-constexpr int kMonsterRow = 150;
 
 // Ground under the feet: the first object found becomes the ground, and the
 // monster stands on it; none, and it falls.
@@ -172,7 +169,7 @@ void MonsterWalk(EnemyView& v) {
     MonsterFindGround(e);
     MonsterLookAhead(e);
   }
-  DrawAtUsualPlace(v, 30 * (e.anim / 4), kMonsterRow, 30, 30);
+  DrawAtUsualPlace(v, es::kMonsterWalk.At(e.anim / 4));
   if (v.awake) {
     if (e.probe == 0 && e.mode == 1) {
       e.x += Ahead(e, 1);
@@ -193,7 +190,7 @@ void MonsterSmash(EnemyView& v) {
   EnemySlot& e = v.e;
   const int frame = e.anim < 8 ? 0 : e.anim < 16 ? 1 : 2;
   if (UsualVisible(v))
-    DrawEnemyPicture(e, 180 + 50 * frame, 130, 50, 50, v.sx - 18, v.sy - 24);
+    DrawEnemyPicture(e, es::kMonsterSmash.At(frame), v.sx - 18, v.sy - 24);
   if (v.awake) {
     ++e.anim;
     if (e.anim == 24 && e.smashTarget >= 0 && e.smashTarget < kStageObjectCapacity) {
@@ -214,7 +211,7 @@ void MonsterSmash(EnemyView& v) {
 
 void MonsterFalling(EnemyView& v) {
   EnemySlot& e = v.e;
-  DrawAtUsualPlace(v, 0, kMonsterRow, 30, 30);
+  DrawAtUsualPlace(v, es::kMonsterWalk.At(0));
   if (v.running) {
     FallWalker(e);
     if (e.y > kMonsterLostY) {
@@ -229,7 +226,7 @@ void MonsterDefeated(EnemyView& v) {
   EnemySlot& e = v.e;
   {
     BlendScope fade(kBlendAlpha, e.alpha);
-    DrawAtUsualPlace(v, e.anim < 5 ? 330 : e.anim < 25 ? 360 : 390, kMonsterRow, 30, 30);
+    DrawAtUsualPlace(v, es::kMonsterDefeated.At(e.anim < 5 ? 0 : e.anim < 25 ? 1 : 2));
   }
   if (v.running) {
     ++e.anim;
@@ -244,7 +241,7 @@ void RunSlime(EnemyView& v) {
   if (e.state == EnemyState::Defeated) {
     {
       BlendScope fade(kBlendAlpha, e.alpha);
-      DrawAtUsualPlace(v, 60, kSlimeRow, 30, 30);
+      DrawAtUsualPlace(v, es::kSlimeDefeated);
     }
     FadeBy(v, 2);
   } else if (e.mode == 3) {

@@ -87,12 +87,11 @@ void FlyThrown(ShotSlot& s, Thrown what) {
 
 void UpdateMagicShot(ShotSlot& s) {
   MoveTrail(s);
-  const int sourceY = s.anim < 3 ? 0 : (s.anim < 6 ? 80 : 160);
+  const SheetRect frame = ef::kMagicShot.At(s.anim < 3 ? 0 : (s.anim < 6 ? 1 : 2));
   const bool left = s.dir == 1;
   auto draw = [&](int blend, int px, int py) {
     BlendScope scope(blend, 128);
-    DrawImageRect(left ? px - 50 : px - 120, py - 35, 620, sourceY, 180, 80, Pic("gsx/ef.png"),
-                  true, left);
+    DrawSheetRect(left ? px - 50 : px - 120, py - 35, frame, Pic("gsx/ef.png"), left);
   };
   draw(kBlendAlpha, s.trailX[1], s.trailY[1]);
   const int glows = s.anim % 3 == 0 ? 3 : 2;

@@ -2,6 +2,7 @@
 // sparks and the seal blast. They keep world coordinates and fade out.
 #include "app/game_state.h"
 #include "assets/assets.h"
+#include "assets/effect_sheets.h"
 #include "assets/player_sheet.h"
 #include "assets/sheet_draw.h"
 #include "platform/draw_scope.h"
@@ -29,13 +30,6 @@ void AdvanceBlastFade(ShotSlot& s) {
   if (s.level < 10) s.active = 0;
 }
 
-// "gsx/exp.png": 16 frames of 96 x 96 in two rows; the second row's fifth and
-// eighth frames sit at x 284 and 682. The sparks use rows 0 and 96, the seal
-// blast rows 192 and 288.
-constexpr int kBurstColumns[16] = {0, 96, 192, 288, 384, 480, 576, 672,
-                                   0, 96, 192, 284, 284, 480, 576, 682};
-constexpr int kBurstSize = 96;
-constexpr int kBurstFrames = 16;
 
 }  // namespace
 
@@ -60,16 +54,15 @@ void UpdateFlame(ShotSlot& s) {
 
 void UpdateCaption(ShotSlot& s) {
   StartFade(s);
-  const int ef = Pic("gsx/ef.png");
-  struct Piece {
-    int sx, sy, w, h;
-  };
-  constexpr Piece kLastKey[2] = {{13, 542, 94, 32}, {13, 542, 94, 32}};
-  constexpr Piece kLastCoin[2] = {{11, 509, 91, 32}, {11, 509, 94, 32}};
-  for (const Piece& piece : s.kind == kShotKeyCaption ? kLastKey : kLastCoin) {
+  const int sheet = Pic("gsx/ef.png");
+  // Each is added twice; the coins' first pass leaves out the caption's last
+  // three columns.
+  constexpr SheetRect kKeys[2] = {ef::kKeysCaption, ef::kKeysCaption};
+  constexpr SheetRect kCoin = ef::kCoinsCaption;
+  constexpr SheetRect kCoins[2] = {{kCoin.x, kCoin.y, kCoin.w - 3, kCoin.h}, kCoin};
+  for (const SheetRect& piece : s.kind == kShotKeyCaption ? kKeys : kCoins) {
     BlendScope add(kBlendAdd, s.level);
-    DrawImageRect(ScreenXOf(s), ScreenYOf(s), piece.sx, piece.sy, piece.w, piece.h, ef, true,
-                  false);
+    DrawSheetRect(ScreenXOf(s), ScreenYOf(s), piece, sheet);
   }
   if (!ShotsRun()) return;
   s.frame += 1;
@@ -83,21 +76,18 @@ void UpdateExplosion(ShotSlot& s) {
   if (s.frame < 32) {
     const int f = s.frame / 2;
     BlendScope add(kBlendAdd, s.level);
-    DrawImageRect(ScreenXOf(s), ScreenYOf(s), f % 4 * 160, f / 4 * 160, 160, 160,
-                  Pic("gsx/exp_01.png"), true, false);
+    DrawSheetRect(ScreenXOf(s), ScreenYOf(s), blasts::ExplosionFrame(f), Pic("gsx/exp_01.png"));
   }
   if (ShotsRun()) AdvanceBlastFade(s);
 }
 
 void UpdateBurstFlash(ShotSlot& s) {
   StartFade(s);
-  constexpr int kColumns[5] = {0, 90, 180, 270, 360};  // frames 0..2, 3..5, 6..8, 9..11, later
-  const int column = kColumns[s.frame < 12 ? s.frame / 3 : 4];
+  const int picture = s.frame < 12 ? s.frame / 3 : 4;  // frames 0..2, 3..5, 6..8, 9..11, later
   {
     BlendScope add(kBlendAdd, s.level);
     BrightScope tint(255, s.param == 2 ? 64 : 255, s.param == 2 ? 64 : 255);  // hostri's and dunva's red
-    DrawImageRect(ScreenXOf(s), ScreenYOf(s), column, 445, 90, 90, Pic("gsx/etc1.png"), true,
-                  false);
+    DrawSheetRect(ScreenXOf(s), ScreenYOf(s), etc1::kBurstFlash.At(picture), Pic("gsx/etc1.png"));
   }
   if (!ShotsRun()) return;
   s.frame += 1;
@@ -107,12 +97,11 @@ void UpdateBurstFlash(ShotSlot& s) {
 
 void UpdateSpark(ShotSlot& s) {
   StartFade(s);
-  if (s.frame < 2 * kBurstFrames) {
+  if (s.frame < 2 * blasts::kBurstFrames) {
     const int f = s.frame / 2;
     BlendScope add(kBlendAdd, s.level);
     BrightScope tint(255, 255, G.play.CurrentCharacter == kPlisket ? 128 : 255);  // plisket's sparks
-    DrawImageRect(ScreenXOf(s), ScreenYOf(s), kBurstColumns[f], f / 8 * kBurstSize, kBurstSize,
-                  kBurstSize, Pic("gsx/exp.png"), true, false);
+    DrawSheetRect(ScreenXOf(s), ScreenYOf(s), blasts::Spark(f), Pic("gsx/exp.png"));
   }
   if (ShotsRun()) AdvanceBlastFade(s);
 }
@@ -120,7 +109,7 @@ void UpdateSpark(ShotSlot& s) {
 void UpdateSealBlast(ShotSlot& s) {
   StartFade(s);
   const int sx = ScreenXOf(s), sy = ScreenYOf(s);
-  if (s.frame < 2 * kBurstFrames) {
+  if (s.frame < 2 * blasts::kBurstFrames) {
     const int f = s.frame / 2;
     // Fewer passes with reduced effects, none with minimal ones.
     constexpr int kPassesByEffectLevel[3] = {7, 4, 4};
@@ -134,8 +123,7 @@ void UpdateSealBlast(ShotSlot& s) {
     for (int i = 0; i < passes; ++i) {
       const int x = i == 0 ? sx : sx + DecorRandInt(40) - 20;
       const int y = i == 0 ? sy : sy + DecorRandInt(40) - 20;
-      DrawImageRect(x, y, kBurstColumns[f], 2 * kBurstSize + f / 8 * kBurstSize, kBurstSize,
-                    kBurstSize, exp, true, false);
+      DrawSheetRect(x, y, blasts::SealBlast(f), exp);
     }
   }
   if (!ShotsRun()) return;

@@ -12,37 +12,17 @@
 
 namespace {
 
-// Lettering of "gsx/name.png": 26 x 26 glyphs; digit d sits at (26 d, 548).
-constexpr int kGlyphSize = 26;
-constexpr int kDigitRow = 548;
-
-struct CardGlyph {
-  int sx, sy;
-  int x;
-};
-
-// The words of each line, left of its number (all at the line's y).
-constexpr CardGlyph kStageWords[] = {{494, 548, 300}, {520, 548, 318}, {546, 548, 336}, {572, 548, 360}};
-constexpr CardGlyph kStageTail = {598, 548, 440};
-constexpr CardGlyph kTimeWords[] = {
-    {676, 574, 270}, {702, 574, 290}, {728, 574, 310}, {754, 574, 330}, {572, 548, 360}};
-constexpr CardGlyph kKeyWords[] = {
-    {650, 548, 270}, {676, 548, 290}, {702, 548, 310}, {728, 548, 330}, {572, 548, 360}};
-constexpr CardGlyph kKeyTail = {754, 548, 440};
-constexpr CardGlyph kLivesWord = {624, 548, 380};
+// The lettering of "gsx/name.png": the words of each line left of its number
+// (all at the line's y), and the digits.
+using names::CardGlyph;
 
 constexpr int kStageLineY = 70;
 constexpr int kTimeLineY = 140;
 constexpr int kKeyLineY = 210;
 constexpr int kLivesY = 490;
 
-struct Rect {
-  int sx, sy, w, h;
-};
-
-// "gsx/stage_type.png" by StageType 1..4, drawn at (285, 270); 0 draws nothing.
-constexpr Rect kStageTypePictures[5] = {
-    {0, 0, 0, 0}, {120, 75, 225, 175}, {454, 75, 225, 175}, {120, 300, 225, 175}, {454, 300, 225, 175}};
+// "gsx/stage_type.png" by StageType 1..4 (stage_type::kCardPictures), drawn
+// at (285, 270); 0 draws nothing.
 
 // The map window inside the stage-type picture: one pixel per 8 world pixels.
 constexpr int kMapX = 303;
@@ -63,9 +43,7 @@ constexpr CharacterPicture kCardCharacters[5] = {
     {player_sheet::plisket::kStand.At(0), 315, 460},
 };
 
-void Glyph(const CardGlyph& g, int y) {
-  DrawImageRect(g.x, y, g.sx, g.sy, kGlyphSize, kGlyphSize, Pic("gsx/name.png"), true, false);
-}
+void Glyph(const CardGlyph& g, int y) { DrawSheetRect(g.x, y, g.src, Pic("gsx/name.png")); }
 
 template <int N>
 void Glyphs(const CardGlyph (&glyphs)[N], int y) {
@@ -73,7 +51,7 @@ void Glyphs(const CardGlyph (&glyphs)[N], int y) {
 }
 
 void Digit(int value, int x, int y) {
-  Glyph({kGlyphSize * (value % 10), kDigitRow, x}, y);
+  Glyph({names::Digit(value % 10), x}, y);
 }
 
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
@@ -95,17 +73,17 @@ void LoadCardStage() {
 
 void DrawNumberLines() {
   const int stage = Clamp(G.stage.StageNumber, 0, 99);
-  Glyphs(kStageWords, kStageLineY);
+  Glyphs(names::kCardStageWords, kStageLineY);
   if (stage < 10) {
     Digit(stage, 395, kStageLineY);
   } else {
     Digit(stage / 10, 385, kStageLineY);
     Digit(stage, 405, kStageLineY);
   }
-  Glyph(kStageTail, kStageLineY);
+  Glyph(names::kCardStageTail, kStageLineY);
 
   const int time = Clamp(G.play.sceneTimer, 0, 999);
-  Glyphs(kTimeWords, kTimeLineY);
+  Glyphs(names::kCardTimeWords, kTimeLineY);
   if (time < 10) {
     Digit(time, 400, kTimeLineY);
   } else if (time < 100) {
@@ -119,21 +97,20 @@ void DrawNumberLines() {
 
   // A key count above 99 shows as 99: the line has room for two digits.
   const int keys = Clamp(G.stage.KeyTotal, 0, 99);
-  Glyphs(kKeyWords, kKeyLineY);
+  Glyphs(names::kCardKeyWords, kKeyLineY);
   if (keys < 10) {
     Digit(keys, 400, kKeyLineY);
   } else {
     Digit(keys / 10, 390, kKeyLineY);
     Digit(keys, 410, kKeyLineY);
   }
-  Glyph(kKeyTail, kKeyLineY);
+  Glyph(names::kCardKeyTail, kKeyLineY);
 }
 
 void DrawMap() {
   const int type = G.stage.StageType;
   if (type >= 1 && type <= 4) {
-    const Rect& r = kStageTypePictures[type];
-    DrawImageRect(285, 270, r.sx, r.sy, r.w, r.h, Pic("gsx/stage_type.png"), true, false);
+    DrawSheetRect(285, 270, stage_type::kCardPictures[type - 1], Pic("gsx/stage_type.png"));
   }
   const uint32_t red = MakeColor(255, 0, 0);
   const uint32_t yellow = MakeColor(255, 255, 0);
@@ -151,7 +128,7 @@ void DrawCharacterAndLives() {
   const int character = Clamp(G.play.CurrentCharacter, kHeroine, kPlisket);
   const CharacterPicture& c = kCardCharacters[character];
   DrawSheetRect(c.x, c.y, c.src, G.assets.PlayerSheet);
-  Glyph(kLivesWord, kLivesY);
+  Glyph(names::kCardLivesWord, kLivesY);
   // Coins can give more than 9 lives: then two digits, the tens where the one digit goes.
   const int lives = Clamp(G.play.Lives, 0, 99);
   if (lives < 10) {

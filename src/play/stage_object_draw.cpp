@@ -6,6 +6,7 @@
 
 #include "app/game_state.h"
 #include "assets/assets.h"
+#include "assets/enemy_sheet.h"
 #include "assets/sheet_draw.h"
 #include "assets/sheet_rects.h"
 #include "assets/stage_sheets.h"
@@ -177,23 +178,24 @@ struct EnemyLook {
   Rect reach;  // "gsx/cursor.png" drawn first when w > 0
   int16_t reachDx, reachDy;
 };
+namespace es = enemy_sheet;
 constexpr EnemyLook kEnemyLooks[] = {
-    {EnemyKind::SlimeLeft, EnemyKind::SlimeRight, {0, 0, 30, 30}, -5, -10, kNoTint, false, {}, 0, 0},
-    {EnemyKind::FlyerLeft, EnemyKind::FlyerRight, {60, 390, 30, 30}, -5, -10, kNoTint, false, {}, 0, 0},
-    {EnemyKind::WizardLeft, EnemyKind::WizardRight, {0, 90, 30, 60}, -5, -9, kNoTint, false, {}, 0, 0},
-    {EnemyKind::MonsterLeft, EnemyKind::MonsterRight, {0, 150, 30, 30}, -5, -10, kNoTint, false, {}, 0, 0},
-    {EnemyKind::ChaserLeft, EnemyKind::ChaserRight, {0, 30, 30, 30}, -5, -4, kNoTint, true, {}, 0, 0},
-    {EnemyKind::KnightLeft, EnemyKind::KnightRight, {0, 300, 30, 60}, -5, 0, kNoTint, false, {}, 0, 0},
-    {EnemyKind::TurretLeft, EnemyKind::TurretRight, {0, 420, 40, 40}, 0, 0, kNoTint, false, {}, 0, 0},
-    {EnemyKind::DripLeft, EnemyKind::DripLeft, {60, 60, 20, 20}, 0, 0, kNoTint, false, {}, 0, 0},
-    {EnemyKind::DripRight, EnemyKind::DripRight, {60, 60, 20, 20}, 0, 0, {168, 168, 255}, false, {}, 0, 0},
-    {EnemyKind::CirclerLoop, EnemyKind::CirclerLoop, {90, 360, 30, 30}, -5, -5, kNoTint, false,
+    {EnemyKind::SlimeLeft, EnemyKind::SlimeRight, es::kSlime.At(0), -5, -10, kNoTint, false, {}, 0, 0},
+    {EnemyKind::FlyerLeft, EnemyKind::FlyerRight, es::kFlyer.flap.At(2), -5, -10, kNoTint, false, {}, 0, 0},
+    {EnemyKind::WizardLeft, EnemyKind::WizardRight, es::kWizardBody.At(0), -5, -9, kNoTint, false, {}, 0, 0},
+    {EnemyKind::MonsterLeft, EnemyKind::MonsterRight, es::kMonsterWalk.At(0), -5, -10, kNoTint, false, {}, 0, 0},
+    {EnemyKind::ChaserLeft, EnemyKind::ChaserRight, es::kChaserHover.At(0), -5, -4, kNoTint, true, {}, 0, 0},
+    {EnemyKind::KnightLeft, EnemyKind::KnightRight, es::kKnightRun.At(0), -5, 0, kNoTint, false, {}, 0, 0},
+    {EnemyKind::TurretLeft, EnemyKind::TurretRight, es::kTurretWatch.At(0), 0, 0, kNoTint, false, {}, 0, 0},
+    {EnemyKind::DripLeft, EnemyKind::DripLeft, es::kDripForming.At(3), 0, 0, kNoTint, false, {}, 0, 0},
+    {EnemyKind::DripRight, EnemyKind::DripRight, es::kDripForming.At(3), 0, 0, {168, 168, 255}, false, {}, 0, 0},
+    {EnemyKind::CirclerLoop, EnemyKind::CirclerLoop, es::kCirclerFolded, -5, -5, kNoTint, false,
      cursor::kCirclerLoop, -60, -5},
-    {EnemyKind::CirclerEight, EnemyKind::CirclerEight, {90, 360, 30, 30}, -5, -5, kNoTint, false,
+    {EnemyKind::CirclerEight, EnemyKind::CirclerEight, es::kCirclerFolded, -5, -5, kNoTint, false,
      cursor::kCirclerEight, -105, -62},
-    {EnemyKind::FastFlyerLeft, EnemyKind::FastFlyerRight, {270, 390, 30, 30}, -5, -5, kNoTint, false, {}, 0, 0},
-    {EnemyKind::DarkWizardLeft, EnemyKind::DarkWizardRight, {0, 90, 30, 60}, -5, -5, {255, 128, 128}, false, {}, 0, 0},
-    {EnemyKind::GreatKnightLeft, EnemyKind::GreatKnightRight, {0, 300, 30, 60}, -5, 0, {255, 198, 255}, false,
+    {EnemyKind::FastFlyerLeft, EnemyKind::FastFlyerRight, es::kFastFlyer.flap.At(2), -5, -5, kNoTint, false, {}, 0, 0},
+    {EnemyKind::DarkWizardLeft, EnemyKind::DarkWizardRight, es::kWizardBody.At(0), -5, -5, {255, 128, 128}, false, {}, 0, 0},
+    {EnemyKind::GreatKnightLeft, EnemyKind::GreatKnightRight, es::kKnightRun.At(0), -5, 0, {255, 198, 255}, false,
      {}, 0, 0},
 };
 
@@ -320,9 +322,8 @@ void DrawObjectPicture(int code, int sx, int sy, const StageObject& o, int index
       DrawRect(sx, sy, code == kCodeMagic ? tiles::kMagic : tiles::kBroom, Tile("80.png"));
       return;
     case kCodeCoin: {
-      constexpr Rect kCoin = {600, 0, 30, 30};
-      DrawRect(sx - 5, sy - 5, kCoin, Pic("gsx/en.png"));
-      DrawPulse(sx - 5, sy - 5, kCoin, Pic("gsx/en.png"), 15, o.anim);
+      DrawRect(sx - 5, sy - 5, enemy_sheet::kCoin, Pic("gsx/en.png"));
+      DrawPulse(sx - 5, sy - 5, enemy_sheet::kCoin, Pic("gsx/en.png"), 15, o.anim);
       return;
     }
     case kCodeGoal:

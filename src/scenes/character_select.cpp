@@ -21,15 +21,15 @@ constexpr int kCharacterRunEntry = 1;  // the title's entry this page was reache
 // Each column's portrait in "gsx/title3.png" and the lines of its name in
 // "gsx/char_name.png" (400 x 50 strips; ferlin's name has one line).
 struct Portrait {
-  int sx, sy, w, h;
+  SheetRect src;  // of title3::kPortraits
   int x, y;
   int nameSy, lineSy;  // lineSy 0: no second line
 };
 constexpr Portrait kPortraits[kColumns] = {
-    {0, 410, 114, 182, 80, 150, 0, 0},
-    {114, 410, 130, 182, 230, 150, 50, 250},
-    {251, 437, 115, 152, 400, 180, 100, 300},
-    {377, 410, 127, 180, 565, 152, 150, 350},
+    {title3::kPortraits[0], 80, 150, 0, 0},
+    {title3::kPortraits[1], 230, 150, 50, 250},
+    {title3::kPortraits[2], 400, 180, 100, 300},
+    {title3::kPortraits[3], 565, 152, 150, 350},
 };
 
 void Draw() {
@@ -40,7 +40,7 @@ void Draw() {
     const Portrait& p = kPortraits[c];
     const bool lit = s.characterRow == 0 && s.characterColumn == c;
     const TintScope dim(!lit, 128, 128, 128);
-    DrawImageRect(p.x, p.y, p.sx, p.sy, p.w, p.h, Pic("gsx/title3.png"), true, false);
+    DrawSheetRect(p.x, p.y, p.src, Pic("gsx/title3.png"));
   }
   if (s.characterRow == 0 && s.characterColumn >= 0 && s.characterColumn < kColumns) {
     const Portrait& p = kPortraits[s.characterColumn];

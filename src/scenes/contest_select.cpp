@@ -20,18 +20,20 @@ namespace {
 
 // How a group lays out its list.
 struct GroupLook {
-  int headingSy, headingH, headingX;  // the heading strip of "gsx/user.png", 108 wide at x 658
-  int frameSy, frameH, frameY;        // the info frame, 719 wide at x 40 in both
+  SheetRect heading;  // of "gsx/user.png", drawn at (headingX, 10)
+  int headingX;
+  SheetRect frame;  // the info frame of "gsx/user.png", drawn at (40, frameY)
+  int frameY;
   int firstY, rowPitch;               // stage rows; 0 pitch: the three fixed rows below
   int backY;                          // the back button
   int textY;                          // the creator line (and the back button's text)
   int pageIndicatorY;                 // for stages with two pages of comment
 };
 constexpr GroupLook kLooks[kContestGroups] = {
-    {159, 44, 275, 436, 163, 436, 115, 0, 270, 495, 442},
-    {64, 45, 285, 270, 112, 480, 115, 0, 270, 495, 0},
-    {112, 45, 270, 270, 112, 485, 65, 60, 430, 500, 487},
-    {14, 44, 280, 270, 112, 480, 115, 60, 355, 495, 0},
+    {user_pages::kGroupLabels[0], 275, user_pages::kTallInfoFrame, 436, 115, 0, 270, 495, 442},
+    {user_pages::kGroupLabels[1], 285, user_pages::kInfoFrame, 480, 115, 0, 270, 495, 0},
+    {user_pages::kGroupLabels[2], 270, user_pages::kInfoFrame, 485, 65, 60, 430, 500, 487},
+    {user_pages::kGroupLabels[3], 280, user_pages::kInfoFrame, 480, 115, 60, 355, 495, 0},
 };
 // The credits follow the table's order, stage by stage.
 static_assert([] {
@@ -126,9 +128,9 @@ void Draw() {
   const GroupLook& look = Look();
   const int user = Pic("gsx/user.png");
   DrawImage(0, 0, Pic("gsx/ori_sele.png"), true);
-  DrawImageRect(look.headingX, 10, 658, look.headingSy, 108, look.headingH, user, true, false);
+  DrawSheetRect(look.headingX, 10, look.heading, user);
   DrawSheetRect(380, 10, user_pages::kContestWord, user);
-  DrawImageRect(40, look.frameY, 40, look.frameSy, 719, look.frameH, user, true, false);
+  DrawSheetRect(40, look.frameY, look.frame, user);
   DrawStages();
   const ContestStage* stage = StageUnderCursor();
   DrawBackButton(stage == nullptr);

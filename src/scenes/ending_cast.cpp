@@ -23,13 +23,7 @@ constexpr int kResultsHold = 150;
 constexpr const char* kEndingPictureOf[5] = {nullptr, "gsx/omake.png", "gsx/end_hostri.png",
                                              "gsx/end_dunva.png", "gsx/end_plisket.png"};
 
-struct DigitSet {
-  int sx0;  // source x of digit 0 in "gsx/cursor.png"; digits are 14 apart
-  int separatorSx;
-};
-constexpr DigitSet kLightDigits = {168, 311};
-constexpr DigitSet kDarkDigits = {0, 143};
-constexpr int kDigitSy = 537;
+using cursor::DigitSet;
 
 struct TimeLayout {
   int hoursTens, hoursUnits, minutes, seconds;  // x of the first digit of each
@@ -39,7 +33,7 @@ constexpr TimeLayout kRunLayout = {390, 410, 440, 490, 422, 472};
 constexpr TimeLayout kTableLayout = {570, 590, 620, 670, 602, 652};
 
 void Digit(const DigitSet& set, int d, int x, int y) {
-  DrawImageRect(x, y, set.sx0 + 14 * (d % 10), kDigitSy, 12, 23, Pic("gsx/cursor.png"), true, false);
+  DrawSheetRect(x, y, set.digits.At(d % 10), Pic("gsx/cursor.png"));
 }
 
 // h:mm:ss, the hours' tens only when not 0; separators one pixel higher.
@@ -51,17 +45,18 @@ void DrawTime(const DigitSet& set, const TimeLayout& at, int y, int h, int m, in
   Digit(set, s / 10, at.seconds, y);
   Digit(set, s, at.seconds + 20, y);
   const int pic = Pic("gsx/cursor.png");
-  DrawImageRect(at.separator1, y - 1, set.separatorSx, kDigitSy, 12, 23, pic, true, false);
-  DrawImageRect(at.separator2, y - 1, set.separatorSx, kDigitSy, 12, 23, pic, true, false);
+  DrawSheetRect(at.separator1, y - 1, set.colon, pic);
+  DrawSheetRect(at.separator2, y - 1, set.colon, pic);
 }
 
 struct Icon {
-  int sy, w;
-  int lift;  // drawn this much higher than the others
+  SheetRect src;  // of "gsx/cursor.png"
+  int lift;       // drawn this much higher than the others
 };
-// "gsx/cursor.png" (710, sy, w, 35) by the entry's character; index 5 is the empty entry.
-constexpr Icon kIcons[6] = {{225, 71, 0}, {262, 71, 0}, {299, 71, 0},
-                            {373, 90, 3}, {410, 90, 4}, {336, 71, 0}};
+// By the entry's character; index 5 is the empty entry.
+constexpr Icon kIcons[6] = {{cursor::kCharacterIcons[0], 0}, {cursor::kCharacterIcons[1], 0},
+                            {cursor::kCharacterIcons[2], 0}, {cursor::kCharacterIcons[3], 3},
+                            {cursor::kCharacterIcons[4], 4}, {cursor::kEmptyIcon, 0}};
 // Icons stand at x 720; dunva's and plisket's, 90 pixels wide, would run 10
 // pixels past the screen there, so they end at its right edge instead.
 constexpr int kIconX = 720;
@@ -72,13 +67,13 @@ void DrawBestTimes() {
   for (int i = 0; i < kBestTimeEntries; ++i) {
     const int y = 500 + 27 * i;
     const int v = BestTimeValue(i);
-    DrawTime(kDarkDigits, kTableLayout, y, v / 10000, v % 10000 / 100, v % 100);
-    DrawImageRect(500, 495 + 27 * i, 719, 80 + 41 * i, 60, 34, etc, true, false);
+    DrawTime(cursor::kDarkDigits, kTableLayout, y, v / 10000, v % 10000 / 100, v % 100);
+    DrawSheetRect(500, 495 + 27 * i, etc1::kRankMarks.At(i), etc);
     const int who = BestTimeCharacter(i);
     const int icon = who == kEmptyBestTime ? 5 : who;
     if (icon < 0 || icon > 5) continue;  // a byte naming no one draws no icon
     const Icon& c = kIcons[icon];
-    DrawImageRect(IconX(c.w), 493 + 27 * i - c.lift, 710, c.sy, c.w, 35, Pic("gsx/cursor.png"), true, false);
+    DrawSheetRect(IconX(c.src.w), 493 + 27 * i - c.lift, c.src, Pic("gsx/cursor.png"));
   }
 }
 
@@ -127,7 +122,7 @@ void EndingCastScene(int) {
     case kResults: {
       DrawSheetRect(240, 30, etc1::kResultCaption, Pic("gsx/etc1.png"));
       const RunClockTime& t = G.play.RunClock;
-      DrawTime(kLightDigits, kRunLayout, 50, t.hours, t.minutes, t.seconds);
+      DrawTime(cursor::kLightDigits, kRunLayout, 50, t.hours, t.minutes, t.seconds);
       DrawBestTimes();
       s.resultFrames += 1;
       if (s.resultFrames > kResultsHold && ActionHeld(kActionDecide)) app.scenePhase = kFadeOut;

@@ -133,7 +133,7 @@ void CloseUp(int heroinePicture, int partnerPicture) {
   DrawImage(0, -22, Pic("gsx/room.png"), true);
   CloseUpFigures(heroinePicture, partnerPicture);
   DrawSheetRect(450, 150, hostri1::kPortrait, Pic("gsx/hostri1.png"));
-  DrawImageRect(-130, 150, 0, 0, 600, 800, Pic("gsx/quenla1.png"), true, false);
+  DrawSheetRect(-130, 150, quenla1::kPortrait, Pic("gsx/quenla1.png"));
   Letterbox();
 }
 

@@ -16,15 +16,14 @@ constexpr int kBackRow = 2;
 
 struct GroupPanel {
   int x, y;               // the panel
-  int labelSy, labelH;    // the group's label in "gsx/user.png", 108 wide at source x 658
-  int labelX, labelY;
+  int labelX, labelY;     // where the group's label goes
   int wordX, wordY;       // the common word strip under the label
 };
 constexpr GroupPanel kPanels[kContestGroups] = {
-    {143, 121, 159, 44, 184, 140, 184, 182},
-    {448, 121, 64, 45, 493, 140, 493, 182},
-    {143, 315, 112, 45, 187, 334, 184, 376},
-    {448, 315, 14, 44, 490, 334, 490, 376},
+    {143, 121, 184, 140, 184, 182},
+    {448, 121, 493, 140, 493, 182},
+    {143, 315, 187, 334, 184, 376},
+    {448, 315, 490, 334, 490, 376},
 };
 
 void DrawPanels() {
@@ -35,7 +34,7 @@ void DrawPanels() {
     const bool selected = s.groupRow == g / 2 && s.groupColumn == g % 2;
     BlendScope dim(selected ? kBlendNone : kBlendAlpha, 128);
     DrawSheetRect(p.x, p.y, user_pages::kGroupPanel, user);
-    DrawImageRect(p.labelX, p.labelY, 658, p.labelSy, 108, p.labelH, user, true, false);
+    DrawSheetRect(p.labelX, p.labelY, user_pages::kGroupLabels[g], user);
     DrawSheetRect(p.wordX, p.wordY, user_pages::kContestWord, user);
   }
 }

@@ -17,9 +17,10 @@ constexpr int kCancelRow = 9;
 constexpr int kLastRow = kCancelRow;
 constexpr int kSilentButtons = 5;  // buttons 5..8 are assigned without a sound
 
-// Each row's label in "gsx/01.png" (226 x 53 at source x 117, lit at 341):
-// actions 5..8 share the "unused" label.
-constexpr int kLabelSy[kLastRow + 1] = {16, 68, 120, 172, 224, 224, 224, 224, 276, 328};
+// Each row's label in "gsx/01.png": actions 5..8 share the "unused" label.
+constexpr int kLabelOf[kLastRow + 1] = {0, 1, 2, 3, keys01::kUnusedLabel, keys01::kUnusedLabel,
+                                        keys01::kUnusedLabel, keys01::kUnusedLabel, keys01::kConfirmLabel,
+                                        keys01::kCancelLabel};
 
 void Draw() {
   const int labels = Pic("gsx/01.png");
@@ -27,8 +28,8 @@ void Draw() {
   DrawImage(0, 0, Pic("gsx/ori_sele.png"), false);
   DrawSheetRect(280, 10, ef::kKeysHeading, Pic("gsx/ef.png"));
   for (int row = 0; row <= kLastRow; ++row) {
-    DrawImageRect(50, 70 + 52 * row, 117, kLabelSy[row], 226, 53, labels, true, false);
-    if (row == cursor) DrawImageRect(50, 70 + 52 * row, 341, kLabelSy[row], 226, 53, labels, true, false);
+    DrawSheetRect(50, 70 + 52 * row, keys01::Label(kLabelOf[row], false), labels);
+    if (row == cursor) DrawSheetRect(50, 70 + 52 * row, keys01::Label(kLabelOf[row], true), labels);
   }
   // The button (or buttons) giving each action, then its field.
   const int* map = G.scenes.ButtonMapEdit;
@@ -37,7 +38,7 @@ void Draw() {
     for (int k = 1; k <= kPadButtons; ++k) {
       if (map[k - 1] != a) continue;
       DrawSheetRect(350, 52 * a + 28, font12::BigDigit(k), selected ? Pic("gsx/font1.png") : Pic("gsx/font2.png"));
-      DrawImageRect(380, 52 * a + 20, selected ? 341 : 117, 384, 226, 53, labels, true, false);
+      DrawSheetRect(380, 52 * a + 20, keys01::Field(selected), labels);
     }
   }
 }

@@ -44,13 +44,13 @@ constexpr int kMaxLineChars = 39;
 
 constexpr int kBlinkCycle = 186;
 
-// The eyes' picture row (source y) by blinkCounter; -1 draws no eyes.
-int EyesRow(int blink) {
+// The eyes' picture (of hostri1::kEyes) by blinkCounter; -1 draws no eyes.
+int EyesPicture(int blink) {
   if (blink < 150) return 0;
   if (blink >= 185) return -1;
   // Closing over 150..169, opening over 170..184, five frames a picture.
-  constexpr int kRows[7] = {280, 560, 840, 1120, 840, 560, 280};
-  return kRows[(blink - 150) / 5];
+  constexpr int kPictures[7] = {1, 2, 3, 4, 3, 2, 1};
+  return kPictures[(blink - 150) / 5];
 }
 
 bool IsContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
@@ -84,12 +84,12 @@ void DrawAdviser() {
   const int pic = Pic("gsx/hostri1.png");
   DrawBox(0, 0, kScreenWidth, kScreenHeight, MakeColor(0, 0, 0), true);
   DrawSheetRect(350, 0, hostri1::kPortrait, pic);
-  const int eyes = EyesRow(s.blinkCounter);
-  if (eyes >= 0) DrawImageRect(428, 0, 520, eyes, 280, 280, pic, true, false);
+  const int eyes = EyesPicture(s.blinkCounter);
+  if (eyes >= 0) DrawSheetRect(428, 0, hostri1::kEyes.At(eyes), pic);
   s.blinkCounter += 1;
   if (s.blinkCounter == kBlinkCycle) s.blinkCounter = 0;
   const int mouth = s.typeState == kBothShown ? 0 : s.mouthFrame;
-  DrawImageRect(535, 166, 498, 16 * mouth, 22, 16, pic, true, false);
+  DrawSheetRect(535, 166, hostri1::kMouths.At(mouth), pic);
   s.mouthCounter += 1;
   if (s.mouthCounter > 5) {
     s.mouthCounter = 0;

@@ -20,7 +20,7 @@ namespace {
 
 enum Entry : int { kStart, kCharacterRun, kUserStages, kContestStages, kOptions, kQuit };
 constexpr int kLastEntry = kQuit;
-constexpr int kEntryPitch = 45;
+constexpr int kEntryPitch = font12::kTitleEntries.stepY;
 
 constexpr int kMainGameLives = 5;
 constexpr int kCharacterRunLives = 9;
@@ -131,17 +131,18 @@ void DrawHalo() {
 
 void DrawEntries() {
   const int cursor = G.app.MenuCursor;
-  DrawImageRect(0, 270, 0, 270, 280, 330, Pic("gsx/font1.png"), true, false);
-  const int y = 285 + kEntryPitch * cursor;
-  Glow(Pulse(), 24, [&] { DrawImageRect(55, y, 55, y, 195, 50, Pic("gsx/font2.png"), true, false); });
+  const SheetRect& menu = font12::kTitleMenu;
+  DrawSheetRect(menu.x, menu.y, menu, Pic("gsx/font1.png"));
+  const SheetRect lit = font12::kTitleEntries.At(cursor);
+  Glow(Pulse(), 24, [&] { DrawSheetRect(lit.x, lit.y, lit, Pic("gsx/font2.png")); });
 
-  // The start stage: two digits of a strip whose digits lie 25.5 pixels apart.
+  // The start stage: the units cut at the half-pixel pitch.
   const int choice = G.app.StageChoice;
   const int tens = choice / 10 % 10;
   const int units = choice % 10;
   auto digits = [&](int pic) {
     DrawSheetRect(245, 290, font12::BigDigit(tens), pic);
-    DrawImageRect(265, 290, 376 + 25 * units + units / 2, 551, 25, 35, pic, true, false);
+    DrawSheetRect(265, 290, font12::HalfPitchDigit(units), pic);
   };
   if (cursor == kStart) {
     Glow(Pulse(), 24, [&] { digits(Pic("gsx/font2.png")); });
@@ -318,7 +319,7 @@ void TitleScene(int pad) {
   UpdateEffects();
   DrawEntries();
   DrawFallingLayer();
-  DrawImageRect(0, 0, 0, 0, 480, 300, Pic("gsx/title3.png"), true, false);
+  DrawSheetRect(0, 0, title3::kLogo, Pic("gsx/title3.png"));
   HandleInput(pad);
   if (G.app.StageChoice == 0) G.app.StageChoice = 1;
 }

@@ -14,8 +14,8 @@ namespace {
 
 void DialogPanel(Img& im, float x, float y, float w, float h) { MenuPanel(im, x, y, w, h, 12); }
 
-// A 20-pixel hint: white small text, left-aligned from x.
-void Hint(Img& im, const char* s, int x, int y, int h = 20) { TextLeft(im, s, x + 2, y, h, SmallText(12)); }
+// A hint: white small text, left-aligned in its strip.
+void Hint(Img& im, const char* s, const SheetRect& r) { TextLeft(im, s, r.x + 2, r.y, r.h, SmallText(12)); }
 
 void DrawUi1(ArtOutput& out) {
   Img im(800, 610);
@@ -25,19 +25,19 @@ void DrawUi1(ArtOutput& out) {
   TextIn(im, "メニュー", menuPanel.x + 2, menuPanel.y + 3, menuPanel.w - 4, 19, SmallText(13));
   FillRect(im, 14, 21, 160, 1, Rgb(232, 196, 110, 0.6f));
   // Hint strips of the grid page.
-  Hint(im, "切替：見た目", 200, 0);
-  Hint(im, "切替：ジャンプ力", 200, 20);
-  Hint(im, "切替：移動のはば", 200, 40);
-  Hint(im, "切替：トゲの向き", 200, 60);
-  Hint(im, "残り", 200, 80);
-  Hint(im, "切替：しずくの種類", 597, 426);
-  Hint(im, "切替：向き", 597, 446);
-  Hint(im, "切替：飛び方", 597, 466);
-  Hint(im, "切替：流れる向き", 597, 486);
-  Hint(im, "切替：点滅の間隔", 597, 506);
-  Hint(im, "切替：ランプの色", 597, 526);
-  Hint(im, "切替：大きさ", 597, 546);
-  Hint(im, "切替：キャラクター", 597, 566, 21);
+  Hint(im, "切替：見た目", ui1::kHints.At(0));
+  Hint(im, "切替：ジャンプ力", ui1::kHints.At(1));
+  Hint(im, "切替：移動のはば", ui1::kHints.At(2));
+  Hint(im, "切替：トゲの向き", ui1::kHints.At(3));
+  Hint(im, "残り", ui1::kRemaining);
+  Hint(im, "切替：しずくの種類", ui1::kDripKindHint);
+  Hint(im, "切替：向き", ui1::kMoreHints.At(1));
+  Hint(im, "切替：飛び方", ui1::kMoreHints.At(2));
+  Hint(im, "切替：流れる向き", ui1::kMoreHints.At(3));
+  Hint(im, "切替：点滅の間隔", ui1::kMoreHints.At(4));
+  Hint(im, "切替：ランプの色", ui1::kMoreHints.At(5));
+  Hint(im, "切替：大きさ", ui1::kMoreHints.At(6));
+  Hint(im, "切替：キャラクター", ui1::kCharacterHint);
   // Small digits.
   for (int d = 0; d <= 9; ++d) {
     const SheetRect r = ui1::SmallDigit(d);
@@ -52,8 +52,10 @@ void DrawUi1(ArtOutput& out) {
   }
   // Settings page row labels and the two darkness words.
   const char* rows[5] = {"制限時間", "暗さ", "ワールド", "キャンセル", "決定"};
-  const int ry[5] = {132, 162, 192, 252, 282};
-  for (int r = 0; r < 5; ++r) TextLeft(im, rows[r], 207, ry[r], 28, PlainText(17));
+  for (int r = 0; r < 5; ++r) {
+    const SheetRect& l = ui1::kSettingsLabels[r];
+    TextLeft(im, rows[r], l.x + 2, l.y, l.h, PlainText(17));
+  }
   const SheetRect &on = ui1::kDarknessOn, &off = ui1::kDarknessOff;
   TextIn(im, "あり", on.x, on.y, on.w, on.h, PlainText(18));
   TextIn(im, "なし", off.x, off.y, off.w, off.h, PlainText(18));
@@ -222,26 +224,29 @@ void DrawNum(ArtOutput& out) {
 // The name glyphs and the save screen's keyboard pieces.
 void DrawName(ArtOutput& out) {
   Img im(800, 600);
-  // Key frames, normal (y 23) and under the cursor (y 232).
-  for (int i = 0; i < 19; ++i) {
-    float x = 21 + 40 * i;
-    RoundRectGrad(im, x + 2, 25, 36, 35, 6, Rgb(44, 46, 110, 0.95f), Rgb(16, 16, 50, 0.95f));
-    RoundFrame(im, x + 2, 25, 36, 35, 6, 1.2f, Rgb(150, 150, 220));
-    RoundRectGrad(im, x + 1, 233, 38, 37, 7, Rgb(200, 140, 40, 0.95f), Rgb(100, 50, 0, 0.95f));
-    RoundFrame(im, x + 1, 233, 38, 37, 7, 2, Rgb(255, 230, 150));
+  // Key frames, normal and under the cursor.
+  for (int i = 0; i < names::kKeys.count; ++i) {
+    float x = names::kKeys.At(i).x;
+    const int y = names::kKeys.y, lit = names::kKeysLit.y;
+    RoundRectGrad(im, x + 2, y + 2, 36, 35, 6, Rgb(44, 46, 110, 0.95f), Rgb(16, 16, 50, 0.95f));
+    RoundFrame(im, x + 2, y + 2, 36, 35, 6, 1.2f, Rgb(150, 150, 220));
+    RoundRectGrad(im, x + 1, lit + 1, 38, 37, 7, Rgb(200, 140, 40, 0.95f), Rgb(100, 50, 0, 0.95f));
+    RoundFrame(im, x + 1, lit + 1, 38, 37, 7, 2, Rgb(255, 230, 150));
   }
-  // Bars: normal (y 140) and under the cursor (y 349).
-  Panel(im, 250, 144, 300, 52, Rgb(44, 46, 110, 0.95f), Rgb(16, 16, 50, 0.95f), Rgb(150, 150, 220), 14);
-  Panel(im, 250, 353, 300, 52, Rgb(210, 150, 50, 0.95f), Rgb(110, 55, 0, 0.95f), Rgb(255, 230, 150), 14);
+  // Bars: normal and under the cursor.
+  Panel(im, 250, names::kBar.y + 4, 300, 52, Rgb(44, 46, 110, 0.95f), Rgb(16, 16, 50, 0.95f),
+        Rgb(150, 150, 220), 14);
+  Panel(im, 250, names::kBarLit.y + 4, 300, 52, Rgb(210, 150, 50, 0.95f), Rgb(110, 55, 0, 0.95f),
+        Rgb(255, 230, 150), 14);
   // Name panel.
   const SheetRect& panel = names::kNamePanel;
   MenuPanel(im, panel.x + 2, panel.y + 2, panel.w - 4, panel.h - 4, 10);
   // Glyphs: 0..25 letters on row y 574, 26.. on row y 548.
-  auto glyph = [&](int g, const std::string& s, TextStyle st) {
-    const SheetRect r = names::Glyph(g);
+  auto inCell = [&](const SheetRect& r, const std::string& s, TextStyle st) {
     int w = TextWidth(s, st.size, 0, st.bold);
     Text(im, s, r.x + (r.w - w) / 2, r.y + (r.h - st.size) / 2, st);
   };
+  auto glyph = [&](int g, const std::string& s, TextStyle st) { inCell(names::Glyph(g), s, st); };
   TextStyle gs = PlainText(20);
   gs.outlineWidth = 1;
   gs.bold = true;
@@ -256,14 +261,14 @@ void DrawName(ArtOutput& out) {
   glyph(42, "る", gs);
   // Arrows of the settings page.
   for (int k = 0; k < 2; ++k) {
-    float x = 442 + 26 * k;
+    float x = (k == 0 ? names::kLeftArrow : names::kRightArrow).x;
     std::vector<float> p = k == 0 ? std::vector<float>{x + 6, 561, x + 20, 552, x + 20, 570}
                                   : std::vector<float>{x + 20, 561, x + 6, 552, x + 6, 570};
     Polygon(im, p, Rgb(255, 214, 90));
   }
   // Stage card lettering: words cut into the glyph cells at the pitch they are drawn.
-  auto word = [&](const char* s, int size, int left, int width, const int* cells, const int* at, int n, int row,
-                  int spacing = 0) {
+  auto word = [&](const char* s, int size, int width, const names::CardGlyph* cells, int n, int spacing = 0) {
+    const int left = cells[0].x;
     Img tmp(width + 8, 26);
     TextStyle st = PlainText(size);
     st.outlineWidth = 1;
@@ -272,29 +277,23 @@ void DrawName(ArtOutput& out) {
     int w = TextWidth(s, size, spacing, true);
     Text(tmp, s, 4 + (width - w) / 2, (26 - size) / 2, st);
     for (int i = 0; i < n; ++i) {
-      int from = at[i] - left, to = i + 1 < n ? at[i + 1] - left : width + 8;
-      CopyRect(im, tmp, from + 4, 0, std::min(26, to - from), 26, cells[i], row);
+      int from = cells[i].x - left, to = i + 1 < n ? cells[i + 1].x - left : width + 8;
+      CopyRect(im, tmp, from + 4, 0, std::min(26, to - from), 26, cells[i].src.x, cells[i].src.y);
     }
   };
-  {  // "ステージ" over screen x 300..358.
-    const int cells[3] = {494, 520, 546}, at[3] = {300, 318, 336};
-    word("ステージ", 18, 300, 58, cells, at, 3, 548, -3);
-  }
-  {  // "制限時間" over 270..356.
-    const int cells[4] = {676, 702, 728, 754}, at[4] = {270, 290, 310, 330};
-    word("制限時間", 19, 270, 84, cells, at, 4, 574);
-  }
-  {  // "カギの数" over 270..356.
-    const int cells[4] = {650, 676, 702, 728}, at[4] = {270, 290, 310, 330};
-    word("カギの数", 19, 270, 84, cells, at, 4, 548);
-  }
+  // Each word's cells up to the colon: "ステージ" over screen x 300..358,
+  // "制限時間" and "カギの数" over 270..356.
+  word("ステージ", 18, 58, names::kCardStageWords, 3, -3);
+  word("制限時間", 19, 84, names::kCardTimeWords, 4);
+  word("カギの数", 19, 84, names::kCardKeyWords, 4);
   TextStyle cs = PlainText(19);
   cs.outlineWidth = 1;
-  glyph(48, "：", cs);
-  glyph(55, "個", cs);
-  glyph(50, "×", cs);
+  inCell(names::kCardColon.src, "：", cs);
+  inCell(names::kCardKeyTail.src, "個", cs);
+  inCell(names::kCardLivesWord.src, "×", cs);
   // After the stage number: a small gold diamond.
-  Polygon(im, {598 + 13.f, 548 + 6.f, 598 + 19.f, 548 + 13.f, 598 + 13.f, 548 + 20.f, 598 + 7.f, 548 + 13.f},
+  const SheetRect& d = names::kCardStageTail.src;
+  Polygon(im, {d.x + 13.f, d.y + 6.f, d.x + 19.f, d.y + 13.f, d.x + 13.f, d.y + 20.f, d.x + 7.f, d.y + 13.f},
           Rgb(255, 210, 90));
   SaveUi(out, "gsx/name.png", im);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "art/canvas.h"
+#include "assets/effect_sheets.h"
 #include "character_sheets.h"
 #include "generator.h"
 #include "sprite_kit.h"
@@ -56,7 +57,8 @@ void FireBall(Frame& f, float cx, float cy, float r) {
 
 // Frame f (0..15) of the magic shot's explosion, 160 x 160.
 void Explosion(Sheet& s, int f16) {
-  Frame f{&s, (f16 % 4) * 160, (f16 / 4) * 160, 160, 160};
+  const SheetRect at = blasts::ExplosionFrame(f16);
+  Frame f{&s, at.x, at.y, at.w, at.h};
   art::Rng rng(1000 + f16);
   float t = f16 / 15.0f;
   const V2 c{80, 80};
@@ -84,7 +86,7 @@ void Explosion(Sheet& s, int f16) {
 
 // Frame f (0..15) of a spark burst, 96 x 96, in colour c.
 void Burst(Sheet& s, int x, int y, int f16, Rgb c, bool blast) {
-  Frame f{&s, x, y, 96, 96};
+  Frame f{&s, x, y, blasts::kBurstSize, blasts::kBurstSize};
   art::Rng rng((blast ? 5000 : 3000) + f16);
   float t = f16 / 15.0f;
   const V2 o{48, 48};
@@ -148,21 +150,22 @@ Sheet FireSheet() {
 }
 
 Sheet ExplosionSheet() {
-  Sheet s(kExplosionW, kExplosionH);
-  for (int i = 0; i < 16; ++i) Explosion(s, i);
+  Sheet s(blasts::kExplosionW, blasts::kExplosionH);
+  for (int i = 0; i < blasts::kExplosionFrames; ++i) Explosion(s, i);
   return s;
 }
 
 Sheet SparkSheet() {
-  Sheet s(kSparkW, kSparkH);
-  // The game reads the second row's fifth frame at x 284 (over the fourth's
-  // cell at 288) and its eighth at x 682. The fourth frame is drawn centred
-  // between the two reads, so both show it whole, and the eighth where it is read.
-  constexpr int kCellX[16] = {0, 96, 192, 288, 384, 480, 576, 672, 0, 96, 192, 286, 384, 480, 576, 682};
-  for (int i = 0; i < 16; ++i) {
-    int x = kCellX[i], row = (i / 8) * 96;
-    Burst(s, x, row, i, Rgb{150, 220, 255}, false);
-    Burst(s, x, 192 + row, i, Rgb{255, 80, 90}, true);
+  Sheet s(blasts::kBurstW, blasts::kBurstH);
+  // Where each frame is painted. The game reads the second row's fourth and
+  // fifth frames both at x 284 (over the fourth's cell at 288) and its eighth
+  // at x 682. The fourth frame is painted centred between 284 and 288, so it
+  // shows whole, and the eighth where it is read.
+  constexpr int kCellX[blasts::kBurstFrames] = {0, 96, 192, 288, 384, 480, 576, 672,
+                                                0, 96, 192, 286, 384, 480, 576, 682};
+  for (int i = 0; i < blasts::kBurstFrames; ++i) {
+    Burst(s, kCellX[i], blasts::Spark(i).y, i, Rgb{150, 220, 255}, false);
+    Burst(s, kCellX[i], blasts::SealBlast(i).y, i, Rgb{255, 80, 90}, true);
   }
   return s;
 }

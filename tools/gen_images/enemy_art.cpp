@@ -3,6 +3,7 @@
 // them when they face left.
 #include <cmath>
 
+#include "assets/enemy_sheet.h"
 #include "character_sheets.h"
 #include "generator.h"
 #include "sprite_kit.h"
@@ -28,7 +29,10 @@ using sk::V2;
 constexpr float kPi = 3.14159265f;
 const Rgb kInk{30, 20, 40};
 
+namespace es = enemy_sheet;
+
 Frame F(Sheet& s, int x, int y, int w, int h) { return Frame{&s, x, y, w, h}; }
+Frame F(Sheet& s, const SheetRect& r) { return Frame{&s, r.x, r.y, r.w, r.h}; }
 
 void Eye(Frame& f, float x, float y, Rgb iris, bool angry = false) {
   Ellipse(f, x, y, 1.9f, 2.2f, Rgb{250, 250, 255}, Lit::Flat);
@@ -39,8 +43,8 @@ void Eye(Frame& f, float x, float y, Rgb iris, bool angry = false) {
 
 // ---- Slime ----------------------------------------------------------------------
 
-void Slime(Sheet& s, int x, int y, float squash, bool defeated) {
-  Frame f = F(s, x, y, 30, 30);
+void Slime(Sheet& s, const SheetRect& at, float squash, bool defeated) {
+  Frame f = F(s, at);
   Rgb body{90, 200, 90};
   if (defeated) {
     Ellipse(f, 15, 26, 11, 3.5f, body);
@@ -64,8 +68,8 @@ void Slime(Sheet& s, int x, int y, float squash, bool defeated) {
 
 // ---- Chaser: a one-eyed ghost ---------------------------------------------------
 
-void Chaser(Sheet& s, int x, int y, int k, bool chase) {
-  Frame f = F(s, x, y, 30, 30);
+void Chaser(Sheet& s, const SheetRect& at, int k, bool chase) {
+  Frame f = F(s, at);
   Rgb body = chase ? Rgb{190, 110, 220} : Rgb{160, 150, 230};
   float wob = (k - 1) * 1.2f;
   Poly(f, {{5, 13}, {25, 13}, {24 + wob, 26}, {20, 23}, {15 - wob, 27}, {10, 23}, {6 - wob, 26}}, body, Lit::Soft);
@@ -83,8 +87,8 @@ void Chaser(Sheet& s, int x, int y, int k, bool chase) {
   sk::Outline(f);
 }
 
-void ChaserGone(Sheet& s, int x, int y, int k) {
-  Frame f = F(s, x, y, 30, 30);
+void ChaserGone(Sheet& s, const SheetRect& at, int k) {
+  Frame f = F(s, at);
   Glow(f, 15, 14, 13 - k * 2.0f, 12 - k * 2.0f, Rgb{210, 180, 255}, 230 - k * 60);
   Ellipse(f, 15, 14, 8 - k * 2.5f, 7 - k * 2.5f, Rgb{230, 210, 255}, Lit::Soft);
   for (int i = 0; i < 6; ++i) {
@@ -104,20 +108,20 @@ void Drop(Frame& f, float cx, float cy, float r, Rgb water) {
 void Drips(Sheet& s) {
   const Rgb water{200, 225, 245};
   // Forming under the ceiling: a bulge that grows into a hanging drop.
-  static const float size[5] = {1.5f, 2.3f, 3.0f, 3.6f, 4.0f};
-  for (int k = 0; k < 5; ++k) {
-    Frame f = F(s, 20 * k, 60, 20, 20);
+  static const float size[es::kDripForming.count] = {1.5f, 2.3f, 3.0f, 3.6f, 4.0f};
+  for (int k = 0; k < es::kDripForming.count; ++k) {
+    Frame f = F(s, es::kDripForming.At(k));
     Ellipse(f, 10, 0, 4 + k * 0.6f, 1.5f + size[k] * 0.5f, water);
     if (k >= 1) Drop(f, 10, 1 + size[k] * 1.6f, size[k], water);
     sk::Outline(f);
   }
   {
-    Frame f = F(s, 100, 60, 20, 20);  // falling drop
+    Frame f = F(s, es::kDripFalling);
     Drop(f, 10, 12, 3.6f, water);
     sk::Outline(f);
   }
-  for (int k = 0; k < 3; ++k) {  // shattering
-    Frame f = F(s, 120 + 20 * k, 60, 20, 20);
+  for (int k = 0; k < es::kDripShatter.count; ++k) {
+    Frame f = F(s, es::kDripShatter.At(k));
     float sp = 3 + k * 3.0f;
     for (int i = 0; i < 5; ++i) {
       float a = -70 + i * 35.0f;
@@ -134,8 +138,8 @@ void Drips(Sheet& s) {
 const Rgb kRobe{90, 80, 190};
 const Rgb kRobeTrim{240, 200, 90};
 
-void Wizard(Sheet& s, int x, int y, float sway) {
-  Frame f = F(s, x, y, 30, 60);
+void Wizard(Sheet& s, const SheetRect& at, float sway) {
+  Frame f = F(s, at);
   Poly(f, {{15, 20}, {22 + sway * 0.3f, 30}, {24 + sway, 50}, {6 + sway, 50}, {8 + sway * 0.3f, 30}}, kRobe);
   Poly(f, {{6 + sway, 50}, {24 + sway, 50}, {23.5f + sway, 47}, {6.5f + sway, 47}}, kRobeTrim, Lit::Soft);
   Capsule(f, {15, 26}, {15, 36}, 1.2f, 1.2f, kRobeTrim, Lit::Soft);
@@ -150,8 +154,8 @@ void Wizard(Sheet& s, int x, int y, float sway) {
 }
 
 // The arm beside the body: the shoulder at the left edge, a wand in hand.
-void WizardArm(Sheet& s, int x, int y, bool raised) {
-  Frame f = F(s, x, y, 30, 60);
+void WizardArm(Sheet& s, const SheetRect& at, bool raised) {
+  Frame f = F(s, at);
   if (!raised) {
     Capsule(f, {2, 25}, {8, 33}, 2.6f, 2.4f, kRobe);
     Ellipse(f, 10, 34, 2, 2, Rgb{240, 200, 170});
@@ -168,15 +172,15 @@ void WizardArm(Sheet& s, int x, int y, bool raised) {
 }
 
 void WizardFallen(Sheet& s) {
-  Frame f = F(s, 210, 60, 30, 50);
+  Frame f = F(s, es::kWizardFallen);
   Poly(f, {{2, 50}, {28, 50}, {25, 43}, {15, 40}, {5, 43}}, kRobe);
   Poly(f, {{2, 50}, {28, 50}, {27, 48}, {3, 48}}, kRobeTrim, Lit::Soft);
   Poly(f, {{14, 41}, {27, 44}, {29, 39}, {23, 34}}, kRobe);  // the hat, toppled
   sk::Outline(f);
 }
 
-void Spirit(Sheet& s, int x, int y, int k) {
-  Frame f = F(s, x, y, 30, 50);
+void Spirit(Sheet& s, const SheetRect& at, int k) {
+  Frame f = F(s, at);
   int a = 220 - k * 50;
   Glow(f, 15, 22, 11, 16, Rgb{170, 200, 255}, a / 2);
   Ellipse(f, 15, 18, 6, 6, Rgb{210, 225, 255}, Lit::Soft);
@@ -190,11 +194,12 @@ void Spirit(Sheet& s, int x, int y, int k) {
 // The flash that goes with the spirit at first: a small halo; its bottom rows
 // stay clear because the monster's first smash picture begins there.
 void SpiritFlash(Sheet& s) {
-  Frame f = F(s, 180, 90, 30, 40);
+  const SheetRect& at = es::kSpiritFlash;
+  Frame f = F(s, at.x, at.y, at.w, es::kMonsterSmash.y - at.y);
   Glow(f, 15, 20, 14, 14, Rgb{200, 220, 255}, 200);
   Ellipse(f, 15, 20, 7, 2.4f, Rgb{255, 240, 150}, Lit::Soft);
   Ellipse(f, 15, 20, 4.5f, 1.2f, Rgb{0, 0, 0}, Lit::Flat);
-  Frame g = F(s, 180 + 11, 90 + 19, 9, 3);
+  Frame g = F(s, at.x + 11, at.y + 19, 9, 3);
   sk::Tint(g, Rgb{255, 255, 255}, 0);  // hollow ring
 }
 
@@ -227,14 +232,14 @@ void BoarBody(Frame& f, float ox, float oy, int k, bool dazed) {
 }
 
 void Monster(Sheet& s) {
-  for (int k = 0; k < 6; ++k) {
-    Frame f = F(s, 30 * k, 150, 30, 30);
+  for (int k = 0; k < es::kMonsterWalk.count; ++k) {
+    Frame f = F(s, es::kMonsterWalk.At(k));
     BoarBody(f, 1, 9.5f, k, false);
     sk::Outline(f);
   }
   // Smash: rear up, then slam down with a burst of dust (50 x 50; body at 18..38).
-  for (int k = 0; k < 3; ++k) {
-    Frame f = F(s, 180 + 50 * k, 130, 50, 50);
+  for (int k = 0; k < es::kMonsterSmash.count; ++k) {
+    Frame f = F(s, es::kMonsterSmash.At(k));
     if (k == 2) {
       Glow(f, 43, 40, 8, 8, Rgb{255, 240, 200}, 220);
       for (int i = 0; i < 5; ++i) {
@@ -255,8 +260,8 @@ void Monster(Sheet& s) {
     sk::Outline(f);
   }
   // Defeated: knocked over, dazed, flattened.
-  for (int k = 0; k < 3; ++k) {
-    Frame f = F(s, 330 + 30 * k, 150, 30, 30);
+  for (int k = 0; k < es::kMonsterDefeated.count; ++k) {
+    Frame f = F(s, es::kMonsterDefeated.At(k));
     if (k == 0) {
       BoarBody(f, 1, 8.5f, 0, true);
       Glow(f, 24, 8, 4, 4, Rgb{255, 255, 200}, 200);
@@ -372,8 +377,8 @@ void LyingKnight(Frame& f, V2 hip, float axis, int spread, bool broken) {
 
 void Knight(Sheet& s) {
   // The eight running pictures, 30 x 60; the first is also the guard.
-  for (int k = 0; k < 8; ++k) {
-    Frame f = F(s, 30 * k, 300, 30, 60);
+  for (int k = 0; k < es::kKnightRun.count; ++k) {
+    Frame f = F(s, es::kKnightRun.At(k));
     float t = 2 * kPi * k / 8;
     KnightPose p;
     p.legA = 28 * std::sin(t);
@@ -394,8 +399,8 @@ void Knight(Sheet& s) {
   static const float sword[7] = {175, -160, -130, 95, 60, 50, 130};
   static const float armUp[7] = {0.6f, 1.0f, 1.0f, 0.5f, 0.1f, 0.0f, 0.2f};
   static const float lean[7] = {-2, -3, -1, 4, 5, 3, 0};
-  for (int k = 0; k < 7; ++k) {
-    Frame f = F(s, 80 * k, 240, 80, 60);
+  for (int k = 0; k < es::kKnightSwing.count; ++k) {
+    Frame f = F(s, es::kKnightSwing.At(k));
     KnightPose p;
     p.sword = sword[k];
     p.armUp = armUp[k];
@@ -415,19 +420,21 @@ void Knight(Sheet& s) {
   // Defeated, 80 x 60: thrown backward into the air (kept in the top half
   // of the first picture), falling, lying on its back, breaking apart.
   {
-    Frame f = F(s, 0, 180, 80, 30);
+    const SheetRect at = es::kKnightDefeated.At(0);
+    Frame f = F(s, at.x, at.y, at.w, at.h / 2);
     Glow(f, 40, 15, 22, 12, Rgb{255, 255, 220}, 170);
     LyingKnight(f, {50, 15}, 270, 1, false);
     sk::Outline(f);
   }
   {
-    Frame f = F(s, 80, 180, 80, 60);
-    Frame g = F(s, 80 + 16, 180, 64, 60);
+    const SheetRect at = es::kKnightDefeated.At(1);
+    Frame f = F(s, at);
+    Frame g = F(s, at.x + 16, at.y, at.w - 16, at.h);
     LyingKnight(g, {34, 40}, 300, 1, false);
     sk::Outline(f);
   }
   for (int k = 0; k < 3; ++k) {
-    Frame f = F(s, 160 + 80 * k, 180, 80, 60);
+    Frame f = F(s, es::kKnightDefeated.At(2 + k));
     LyingKnight(f, {50, 52}, 270, 1 + k, k >= 1);
     if (k >= 1)
       for (int i = 0; i < 4 + k * 2; ++i) Glow(f, 18 + i * 7.0f, 42 - (i % 3) * 5.0f, 3, 3, Rgb{220, 220, 255}, 160);
@@ -455,19 +462,19 @@ void TurretBody(Frame& f, float glow, bool open, int crack) {
 
 void Turret(Sheet& s) {
   static const float pulse[3] = {0.25f, 0.45f, 0.65f};
-  for (int k = 0; k < 3; ++k) {
-    Frame f = F(s, 40 * k, 420, 40, 40);
+  for (int k = 0; k < es::kTurretWatch.count; ++k) {
+    Frame f = F(s, es::kTurretWatch.At(k));
     TurretBody(f, pulse[k], false, 0);
     sk::Outline(f);
   }
-  for (int k = 0; k < 2; ++k) {
-    Frame f = F(s, 120 + 40 * k, 420, 40, 40);
+  for (int k = 0; k < es::kTurretFire.count; ++k) {
+    Frame f = F(s, es::kTurretFire.At(k));
     TurretBody(f, k == 0 ? 0.9f : 1.0f, true, 0);
     if (k == 1) Glow(f, 36, 20, 5, 5, Rgb{255, 220, 120}, 255);
     sk::Outline(f);
   }
-  for (int k = 0; k < 5; ++k) {
-    Frame f = F(s, 200 + 40 * k, 420, 40, 40);
+  for (int k = 0; k < es::kTurretDefeated.count; ++k) {
+    Frame f = F(s, es::kTurretDefeated.At(k));
     if (k < 2) {
       TurretBody(f, 0.2f, false, 2 + k * 2);
       if (k == 1) Glow(f, 20, 20, 16, 16, Rgb{255, 200, 120}, 200);
@@ -516,18 +523,18 @@ void Bat(Frame& f, float flap, bool folded, Rgb body) {
 void Circler(Sheet& s) {
   const Rgb body{130, 80, 160};
   static const float flap[3] = {0.0f, 0.6f, 1.0f};
-  for (int k = 0; k < 3; ++k) {
-    Frame f = F(s, 30 * k, 360, 30, 30);
+  for (int k = 0; k < es::kCirclerFly.count; ++k) {
+    Frame f = F(s, es::kCirclerFly.At(k));
     Bat(f, flap[k], false, body);
     sk::Outline(f);
   }
   {
-    Frame f = F(s, 90, 360, 30, 30);
+    Frame f = F(s, es::kCirclerFolded);
     Bat(f, 0, true, body);
     sk::Outline(f);
   }
-  for (int k = 0; k < 6; ++k) {
-    Frame f = F(s, 120 + 30 * k, 360, 30, 30);
+  for (int k = 0; k < es::kCirclerDefeated.count; ++k) {
+    Frame f = F(s, es::kCirclerDefeated.At(k));
     if (k < 2) {
       Frame g = f;
       g.dy = static_cast<float>(k * 3);
@@ -565,20 +572,21 @@ void Bird(Frame& f, float flap, Rgb body, Rgb belly, bool sleek) {
 
 void Flyers(Sheet& s) {
   struct Kind {
-    int x;
+    es::FlyerPictures at;
     Rgb body, belly;
     bool sleek;
   };
-  const Kind kinds[2] = {{0, {80, 150, 230}, {240, 240, 220}, false}, {210, {220, 70, 60}, {250, 210, 150}, true}};
+  const Kind kinds[2] = {{es::kFlyer, {80, 150, 230}, {240, 240, 220}, false},
+                         {es::kFastFlyer, {220, 70, 60}, {250, 210, 150}, true}};
   for (const Kind& kd : kinds) {
     static const float flap[3] = {0.0f, 0.5f, 1.0f};
-    for (int k = 0; k < 3; ++k) {
-      Frame f = F(s, kd.x + 30 * k, 390, 30, 30);
+    for (int k = 0; k < kd.at.flap.count; ++k) {
+      Frame f = F(s, kd.at.flap.At(k));
       Bird(f, flap[k], kd.body, kd.belly, kd.sleek);
       sk::Outline(f);
     }
     {
-      Frame f = F(s, kd.x + 90, 390, 30, 30);  // stunned, wings limp, sinking
+      Frame f = F(s, kd.at.stunned);  // stunned, wings limp, sinking
       Frame g = f;
       g.dy = 3;
       Bird(g, -0.2f, kd.body, kd.belly, kd.sleek);
@@ -586,8 +594,8 @@ void Flyers(Sheet& s) {
       Line(f, {21, 15}, {18, 18}, kInk);
       sk::Outline(f);
     }
-    for (int k = 0; k < 3; ++k) {  // a feather drifting up and fading
-      Frame f = F(s, kd.x + 120 + 30 * k, 390, 30, 30);
+    for (int k = 0; k < kd.at.feather.count; ++k) {  // a feather drifting up and fading
+      Frame f = F(s, kd.at.feather.At(k));
       float a = 30.0f - k * 25;
       V2 c{15, 18 - k * 2.0f};
       V2 d = Dir(a + 180);
@@ -607,7 +615,7 @@ void Flyers(Sheet& s) {
 // game measures which way it should face, and the plinth ends at row 69 so
 // that the statue stands on the ground three cells below its own cell.
 void Statue(Sheet& s) {
-  Frame f = F(s, kStatueX, kStatueY, 95, 80);
+  Frame f = F(s, es::kStatue);
   const Rgb stone{172, 170, 160};
   const Rgb shade = sk::Scale(stone, 0.72f);
   const Rgb moss{96, 130, 70};
@@ -643,8 +651,8 @@ void Statue(Sheet& s) {
 // ---- Puff and coin -----------------------------------------------------------------------
 
 void Puffs(Sheet& s) {
-  for (int k = 0; k < 4; ++k) {
-    Frame f = F(s, 240 + 60 * k, 10, 50, 50);
+  for (int k = 0; k < es::kPuff.count; ++k) {
+    Frame f = F(s, es::kPuff.At(k));
     float r = 8 + k * 4.0f;
     int a = 240 - k * 45;
     for (int i = 0; i < 6; ++i) {
@@ -658,7 +666,7 @@ void Puffs(Sheet& s) {
 }
 
 void Coin(Sheet& s) {
-  Frame f = F(s, 600, 0, 30, 30);
+  Frame f = F(s, es::kCoin);
   Ellipse(f, 15, 15, 10.5f, 10.5f, Rgb{230, 170, 40});
   Ellipse(f, 15, 15, 8, 8, Rgb{250, 210, 70});
   std::vector<V2> star;
@@ -676,21 +684,20 @@ void Coin(Sheet& s) {
 }  // namespace
 
 Sheet EnemySheet() {
-  Sheet s(kEnemySheetW, kEnemySheetH);
-  Slime(s, 0, 0, 0, false);
-  Slime(s, 30, 0, 1, false);
-  Slime(s, 60, 0, 0, true);
-  for (int k = 0; k < 3; ++k) Chaser(s, 30 * k, 30, k, false);
-  for (int k = 0; k < 3; ++k) Chaser(s, 90 + 30 * k, 30, k, true);
-  ChaserGone(s, 180, 30, 0);
-  ChaserGone(s, 210, 30, 1);
+  Sheet s(es::kSheetW, es::kSheetH);
+  Slime(s, es::kSlime.At(0), 0, false);
+  Slime(s, es::kSlime.At(1), 1, false);
+  Slime(s, es::kSlimeDefeated, 0, true);
+  for (int k = 0; k < es::kChaserHover.count; ++k) Chaser(s, es::kChaserHover.At(k), k, false);
+  for (int k = 0; k < es::kChaserChase.count; ++k) Chaser(s, es::kChaserChase.At(k), k, true);
+  for (int k = 0; k < es::kChaserGone.count; ++k) ChaserGone(s, es::kChaserGone.At(k), k);
   Drips(s);
-  static const float sway[3] = {0, 0.6f, 1.2f};
-  for (int k = 0; k < 3; ++k) Wizard(s, 30 * k, 90, sway[k]);
-  WizardArm(s, 90, 90, false);
-  WizardArm(s, 120, 90, true);
+  static const float sway[es::kWizardBody.count] = {0, 0.6f, 1.2f};
+  for (int k = 0; k < es::kWizardBody.count; ++k) Wizard(s, es::kWizardBody.At(k), sway[k]);
+  WizardArm(s, es::kWizardArm, false);
+  WizardArm(s, es::kWizardArmRaised, true);
   WizardFallen(s);
-  for (int k = 0; k < 3; ++k) Spirit(s, 240 + 30 * k, 60, k);
+  for (int k = 0; k < es::kSpirit.count; ++k) Spirit(s, es::kSpirit.At(k), k);
   SpiritFlash(s);
   Monster(s);
   Knight(s);

@@ -12,9 +12,9 @@ using namespace uiart;
 
 namespace {
 
-// The digit strip shared by font1 and font2: digit d centred 25.5 pixels apart
-// from x 376 at y 551, so both the 25-pixel and the 25.5-pixel crops hold it.
-// The digits are condensed: the slot list sets two-digit numbers 12 pixels apart.
+// The digit strip shared by font1 and font2: each digit centred where its
+// 25-pixel and its 25.5-pixel cut overlap, so both hold it. The digits are
+// condensed: the slot list sets two-digit numbers 12 pixels apart.
 void DigitStrip(Img& im, const TextStyle& st) {
   for (int d = 0; d <= 9; ++d) {
     std::string s(1, char('0' + d));
@@ -22,9 +22,10 @@ void DigitStrip(Img& im, const TextStyle& st) {
     int w = TextWidth(s, st.size, 0, st.bold);
     Text(tmp, s, (40 - w) / 2, (40 - st.size) / 2 - 1, st);
     Img thin = Scaled(tmp, 28, 40);
-    // Centred where the two crops overlap: [376 + 25 d + d / 2, 376 + 25 d + 25).
-    int cx = 376 + 25 * d + (d / 2 + 25) / 2;
-    Blit(im, thin, cx - 14, 551 + (35 - 40) / 2);
+    // Centred where the two cuts overlap: [x + d / 2, x + 25).
+    const SheetRect a = font12::BigDigit(d), b = font12::HalfPitchDigit(d);
+    int cx = a.x + (b.x - a.x + a.w) / 2;
+    Blit(im, thin, cx - 14, a.y + (a.h - 40) / 2);
   }
 }
 
@@ -59,13 +60,22 @@ void DrawFont12(ArtOutput& out) {
   for (int hi = 0; hi < 2; ++hi) {
     Img im(640, 600);
     TextStyle st = hi ? GoldText(20) : PlainText(20);
-    // Title menu entries, 45 pixels apart from y 285.
-    for (int k = 0; k < 6; ++k) TextLeft(im, kTitleEntries[k], 64, 285 + 45 * k, 50, st);
+    // Title menu entries, their text 9 pixels in from the entry's left.
+    for (int k = 0; k < font12::kTitleEntries.count; ++k) {
+      const SheetRect e = font12::kTitleEntries.At(k);
+      TextLeft(im, kTitleEntries[k], e.x + 9, e.y, e.h, st);
+    }
     // User stage slot menu entries, and their unavailable look in font1.
     TextStyle se = hi ? GoldText(20) : PlainText(20);
-    for (int i = 0; i < 4; ++i) TextIn(im, kSlotEntries[i], 56, 54 + 52 * i, 139, 52, se);
+    for (int i = 0; i < font12::kSlotEntries.count; ++i) {
+      const SheetRect r = font12::kSlotEntries.At(i);
+      TextIn(im, kSlotEntries[i], r.x, r.y, r.w, r.h, se);
+    }
     if (!hi) {
-      for (int i = 0; i < 4; ++i) TextIn(im, kSlotEntries[i], 240, 54 + 52 * i, 139, 52, DimText(20));
+      for (int i = 0; i < font12::kSlotEntriesUnavailable.count; ++i) {
+        const SheetRect r = font12::kSlotEntriesUnavailable.At(i);
+        TextIn(im, kSlotEntries[i], r.x, r.y, r.w, r.h, DimText(20));
+      }
       ClearMark(im, font12::kAllCoinsMark.x, font12::kAllCoinsMark.y);
     }
     // The stage type page's back button: lit in font1 (under the cursor), plain in font2.
@@ -209,21 +219,25 @@ void DrawAll01(ArtOutput& out) {
 void DrawKeyLabels(ArtOutput& out) {
   Img im(570, 440);
   const char* rows[5] = {"決定・攻撃", "キャンセル・ジャンプ", "スペシャル", "ポーズ・切替", "（未使用）"};
-  for (int r = 0; r < 5; ++r) {
-    TextLeft(im, rows[r], 127, 16 + 52 * r, 52, PlainText(20));
-    TextLeft(im, rows[r], 351, 16 + 52 * r, 52, GoldText(20));
+  for (int r = 0; r <= keys01::kUnusedLabel; ++r) {
+    const SheetRect plain = keys01::Label(r, false), lit = keys01::Label(r, true);
+    TextLeft(im, rows[r], plain.x + 10, plain.y, 52, PlainText(20));
+    TextLeft(im, rows[r], lit.x + 10, lit.y, 52, GoldText(20));
   }
-  TextIn(im, "この設定で決定", 117, 277, 226, 51, PlainText(20));
-  TextIn(im, "この設定で決定", 341, 277, 226, 51, GoldText(20));
-  TextIn(im, "キャンセル", 117, 329, 226, 51, PlainText(20));
-  TextIn(im, "キャンセル", 341, 329, 226, 51, GoldText(20));
+  const char* words[2] = {"この設定で決定", "キャンセル"};
+  for (int k = 0; k < 2; ++k)
+    for (int hi = 0; hi < 2; ++hi) {
+      const SheetRect r = keys01::Label(keys01::kConfirmLabel + k, hi);
+      TextIn(im, words[k], r.x, r.y + 1, r.w, 51, hi ? GoldText(20) : PlainText(20));
+    }
   // The field after the button number.
   for (int hi = 0; hi < 2; ++hi) {
-    int x = hi ? 341 : 117;
-    RoundRectGrad(im, x + 2, 384 + 8, 150, 37, 8, hi ? Rgb(120, 80, 20, 0.8f) : Rgb(30, 34, 90, 0.8f),
+    const SheetRect field = keys01::Field(hi);
+    int x = field.x;
+    RoundRectGrad(im, x + 2, field.y + 8, 150, 37, 8, hi ? Rgb(120, 80, 20, 0.8f) : Rgb(30, 34, 90, 0.8f),
                   hi ? Rgb(60, 30, 0, 0.8f) : Rgb(10, 12, 40, 0.8f));
-    RoundFrame(im, x + 2, 384 + 8, 150, 37, 8, 1.5f, hi ? Rgb(255, 210, 110) : Rgb(150, 150, 210));
-    TextLeft(im, "番ボタン", x + 14, 384 + 8, 37, hi ? GoldText(18) : PlainText(18));
+    RoundFrame(im, x + 2, field.y + 8, 150, 37, 8, 1.5f, hi ? Rgb(255, 210, 110) : Rgb(150, 150, 210));
+    TextLeft(im, "番ボタン", x + 14, field.y + 8, 37, hi ? GoldText(18) : PlainText(18));
   }
   SaveUi(out, "gsx/01.png", im);
 }
@@ -240,12 +254,14 @@ void DrawUser(ArtOutput& out) {
         Rgb(20, 18, 60, 0.92f), Rgb(232, 196, 110), 12);
   for (int i = 0; i < 5; ++i) Sparkle(im, group.x + 24 + 37 * i, group.y + 112, 3, Rgb(255, 230, 160, 0.6f));
   // Group labels: right-aligned so they meet the word strip placed after them.
-  struct G { const char* s; int y, h, right; };
-  const G groups[4] = {{"招待", 159, 44, 103}, {"投稿", 64, 45, 93}, {"連作", 112, 45, 106}, {"特別", 14, 44, 98}};
-  for (const auto& g : groups) {
+  struct G { const char* s; int right; };
+  const G groups[4] = {{"招待", 103}, {"投稿", 93}, {"連作", 106}, {"特別", 98}};
+  for (int k = 0; k < 4; ++k) {
+    const G& g = groups[k];
+    const SheetRect& at = user_pages::kGroupLabels[k];
     TextStyle st = GoldText(28);
     int w = TextWidth(g.s, 28, 0, true);
-    Text(im, g.s, 658 + g.right - w, g.y + (g.h - 28) / 2, st);
+    Text(im, g.s, at.x + g.right - w, at.y + (at.h - 28) / 2, st);
   }
   TextStyle ws = PlainText(26);
   Text(im, "ステージ", 660, 202 + 8, ws);
@@ -269,8 +285,9 @@ void DrawUser(ArtOutput& out) {
   Panel(im, stage.x + 2, stage.y + 2, stage.w - 4, stage.h - 4, Rgb(50, 50, 130, 0.9f),
         Rgb(18, 18, 56, 0.9f), Rgb(200, 180, 120), 10);
   // Info frames.
-  Panel(im, 42, 272, 715, 108, Rgb(16, 16, 48, 0.88f), Rgb(8, 8, 28, 0.88f), Rgb(180, 170, 230), 10);
-  Panel(im, 42, 438, 715, 159, Rgb(16, 16, 48, 0.88f), Rgb(8, 8, 28, 0.88f), Rgb(180, 170, 230), 10);
+  for (const SheetRect& f : {user_pages::kInfoFrame, user_pages::kTallInfoFrame})
+    Panel(im, f.x + 2, f.y + 2, f.w - 4, f.h - 4, Rgb(16, 16, 48, 0.88f), Rgb(8, 8, 28, 0.88f), Rgb(180, 170, 230),
+          10);
   // Hint strip.
   const SheetRect& hint = user_pages::kHint;
   TextIn(im, "方向キーで選ぶ　決定ボタンで決める　キャンセルで戻る", hint.x, hint.y, hint.w, hint.h, SmallText(17));

@@ -97,8 +97,11 @@ void DrawEf(ArtOutput& out) {
     sub.spacing = 3;
     Text(im, "ハロウフェン ゲームワークス", tx + 4, logo.y + 50, sub);
   }
-  // Magic shot frames (620, 0 / 80 / 160), 180 x 80, head at (125, 40).
-  for (int f = 0; f < 3; ++f) Comet(im, 620 + 125, 80 * f + 40, f);
+  // Magic shot frames, the head 125 in and 40 down.
+  for (int f = 0; f < ef::kMagicShot.count; ++f) {
+    const SheetRect r = ef::kMagicShot.At(f);
+    Comet(im, r.x + 125, r.y + 40, f);
+  }
   // Headings over the menu pages.
   const SheetRect& users = ef::kUserStagesHeading;
   TextIn(im, "ユーザーステージ", users.x, users.y, users.w, users.h, GoldText(30));
@@ -108,9 +111,10 @@ void DrawEf(ArtOutput& out) {
   TextIn(im, "キー設定", keys.x, keys.y, keys.w, keys.h, GoldText(28));
   const SheetRect& loading = ef::kRetryCaption;
   TextIn(im, "読み込み中…", loading.x, loading.y, loading.w, loading.h, PlainText(24));
-  // Shock wave (0 / 68 / 136, 385), 70 x 108: a rising crescent of light.
-  for (int f = 0; f < 3; ++f) {
-    float x = 68 * f + 36, top = 385 + 14 - 4 * f, bot = 385 + 102;
+  // Shock wave: a rising crescent of light.
+  for (int f = 0; f < ef::kShockWave.count; ++f) {
+    const SheetRect r = ef::kShockWave.At(f);
+    float x = r.x + 36, top = r.y + 14 - 4 * f, bot = r.y + 102;
     Pts p = {x - 4, bot, x - 14 - 2 * f, top + 40, x - 2, top, x + 8, top + 30, x + 14 + 2 * f, bot};
     Polygon(im, p, Rgb(120, 200, 255, 0.5f));
     Polygon(im, {x - 1, bot, x - 7, top + 45, x + 1, top + 14, x + 6, top + 42, x + 8, bot}, Rgb(230, 250, 255, 0.9f));
@@ -123,9 +127,10 @@ void DrawEf(ArtOutput& out) {
     Glow(im, cx, cy, 14 + 5 * f, Rgb(255, 220, 120, 0.9f), true);
     Sparkle(im, cx, cy, 12 + 5 * f, Rgb(255, 250, 220));
   }
-  // Fireball (288 / 338 / 388, 550), 50 x 50.
-  for (int f = 0; f < 3; ++f) {
-    float cx = 288 + 50 * f + 22, cy = 575;
+  // Fireball.
+  for (int f = 0; f < ef::kFireball.count; ++f) {
+    const SheetRect r = ef::kFireball.At(f);
+    float cx = r.x + 22, cy = r.y + r.h / 2;
     Glow(im, cx, cy, 22, Rgb(255, 120, 30, 0.8f), true);
     Ellipse(im, cx, cy, 10 + f, 9, Rgb(255, 150, 40));
     Ellipse(im, cx + 2, cy - 1, 6, 5, Rgb(255, 240, 170));
@@ -135,15 +140,16 @@ void DrawEf(ArtOutput& out) {
   // Credit line of the title screen.
   const SheetRect& credit = ef::kCredit;
   TextIn(im, "© 2026 Harrowfen", credit.x, credit.y, credit.w, credit.h, SmallText(15));
-  // Captions: every key taken (13, 542) and every coin taken (11, 509), 94 x 32.
+  // Captions: every key taken and every coin taken.
   {
     TextStyle k = GoldText(15);
     k.top = Rgb(220, 255, 255);
     k.bottom = Rgb(90, 220, 255);
     k.glow = Rgb(90, 200, 255, 0.7f);
     k.outline = Rgb(0, 40, 90);
-    TextIn(im, "扉が開いた！", 13, 542, 94, 32, k);
-    TextIn(im, "コイン制覇！", 11, 509, 94, 32, GoldText(15));
+    const SheetRect &keys = ef::kKeysCaption, &coins = ef::kCoinsCaption;
+    TextIn(im, "扉が開いた！", keys.x, keys.y, keys.w, keys.h, k);
+    TextIn(im, "コイン制覇！", coins.x, coins.y, coins.w, coins.h, GoldText(15));
   }
   // Pause menu entries of the editor's test play and of every other play,
   // normal and lit under the cursor; the words fill all but the last two rows.
@@ -236,17 +242,18 @@ void DrawEtc1(ArtOutput& out) {
   RoundRect(im, box.x + 40, box.y + 28, 130, 32, 10, Rgb(180, 40, 55));
   RoundFrame(im, box.x + 40, box.y + 28, 130, 32, 10, 1.5f, Rgb(255, 220, 200));
   TextIn(im, "ホストリ", box.x + 40, box.y + 28, 130, 32, SmallText(18));
-  // Rank marks I, II, III (719, 80 / 121 / 162), 60 x 34.
+  // Rank marks I, II, III.
   const char* rk[3] = {"Ⅰ", "Ⅱ", "Ⅲ"};
   const Col mc[3] = {Rgb(255, 210, 70), Rgb(210, 215, 230), Rgb(220, 140, 80)};
-  for (int i = 0; i < 3; ++i) {
-    float y = 80 + 41 * i;
-    RoundRect(im, 729, y + 3, 40, 28, 10, Mix(mc[i], Rgb(60, 30, 0), 0.35f));
-    RoundRectGrad(im, 730, y + 4, 38, 26, 9, Mix(mc[i], Rgb(255, 255, 255), 0.4f), mc[i]);
+  for (int i = 0; i < etc1::kRankMarks.count; ++i) {
+    const SheetRect r = etc1::kRankMarks.At(i);
+    float y = r.y;
+    RoundRect(im, r.x + 10, y + 3, 40, 28, 10, Mix(mc[i], Rgb(60, 30, 0), 0.35f));
+    RoundRectGrad(im, r.x + 11, y + 4, 38, 26, 9, Mix(mc[i], Rgb(255, 255, 255), 0.4f), mc[i]);
     TextStyle st = SmallText(20);
     st.top = st.bottom = Rgb(70, 40, 20);
     st.outline = Rgb(255, 255, 240, 0.8f);
-    TextIn(im, rk[i], 719, (int)y + 1, 60, 34, st);
+    TextIn(im, rk[i], r.x, r.y + 1, r.w, r.h, st);
   }
   // Padlock.
   {
@@ -284,10 +291,11 @@ void DrawEtc1(ArtOutput& out) {
         Rgb(14, 14, 48, 0.92f), Rgb(232, 196, 110), 12);
   TextIn(im, "クリアタイム", result.x + 2, result.y + 2, 140, result.h - 4, GoldText(20));
   RoundRect(im, result.x + 140, result.y + 14, 150, 38, 8, Rgb(0, 0, 16, 0.8f));
-  // Burst flash frames (0..360 step 90, 445), 90 x 90; the largest ring with
-  // its rays (r + 8) and glow stays 3 pixels inside its frame.
-  for (int f = 0; f < 5; ++f) {
-    float cx = 90 * f + 45, cy = 490, r = 10 + 6 * f;
+  // Burst flash frames; the largest ring with its rays (r + 8) and glow
+  // stays 3 pixels inside its frame.
+  for (int f = 0; f < etc1::kBurstFlash.count; ++f) {
+    const SheetRect at = etc1::kBurstFlash.At(f);
+    float cx = at.x + at.w / 2, cy = at.y + at.h / 2, r = 10 + 6 * f;
     Glow(im, cx, cy, r + 8, Rgb(255, 240, 200, 0.9f - 0.12f * f), true);
     Ring(im, cx, cy, r, 4 - 0.5f * f, Rgb(255, 255, 255, 1 - 0.15f * f));
     for (int i = 0; i < 8; ++i) {
@@ -367,8 +375,9 @@ void DrawCursor(ArtOutput& out) {
       Line(im, ex + 110 * std::sin(a), ey + 60 * std::sin(2 * a), ex + 110 * std::sin(b), ey + 60 * std::sin(2 * b), 2, mk);
     }
   }
-  // Digits: dark set (14 d, 537) and light set (168 + 14 d, 537), 12 x 23, with separators.
+  // Digits: the dark set and the light set, each with its colon.
   for (int set = 0; set < 2; ++set) {
+    const cursor::DigitSet& at = set == 0 ? cursor::kDarkDigits : cursor::kLightDigits;
     TextStyle st;
     st.size = 20;
     st.bold = true;
@@ -382,27 +391,27 @@ void DrawCursor(ArtOutput& out) {
       st.outline = Rgb(30, 20, 60);
     }
     st.outlineWidth = 1;
-    int base = set == 0 ? 0 : 168;
     for (int d = 0; d <= 10; ++d) {
       std::string s = d < 10 ? std::string(1, char('0' + d)) : ":";
-      int x = d < 10 ? base + 14 * d : base + 143;
+      const SheetRect r = d < 10 ? at.digits.At(d) : at.colon;
       int w = TextWidth(s, 20, 0, true);
-      Text(im, s, x + (12 - w) / 2, 537 + 1, st);
+      Text(im, s, r.x + (r.w - w) / 2, r.y + 1, st);
     }
   }
   const SheetRect& heading = cursor::kCharacterSelectHeading;
   TextIn(im, "キャラクター選択", heading.x, heading.y, heading.w, heading.h, GoldText(30));
-  // Character icons at x 710: heroine 225, ferlin 262, hostri 299, empty 336, dunva 373, plisket 410.
+  // Character icons of the best times table, and the empty entry's.
   const Who who[5] = {Who::Heroine, Who::Ferlin, Who::Hostri, Who::Dunva, Who::Plisket};
-  const int iy[5] = {225, 262, 299, 373, 410}, iw[5] = {71, 71, 71, 90, 90};
   for (int i = 0; i < 5; ++i) {
-    RoundRect(im, 711, iy[i] + 1, iw[i] - 2, 33, 8, Rgb(20, 20, 60, 0.8f));
-    RoundFrame(im, 711, iy[i] + 1, iw[i] - 2, 33, 8, 1, Rgb(232, 196, 110));
+    const SheetRect& r = cursor::kCharacterIcons[i];
+    RoundRect(im, r.x + 1, r.y + 1, r.w - 2, r.h - 2, 8, Rgb(20, 20, 60, 0.8f));
+    RoundFrame(im, r.x + 1, r.y + 1, r.w - 2, r.h - 2, 8, 1, Rgb(232, 196, 110));
     Img icon = BustIcon(who[i], 40, 33);
-    CopyRect(im, icon, 0, 0, 40, 32, 710 + (iw[i] - 40) / 2, iy[i] + 2);
+    CopyRect(im, icon, 0, 0, 40, 32, r.x + (r.w - 40) / 2, r.y + 2);
   }
-  RoundRect(im, 711, 337, 69, 33, 8, Rgb(20, 20, 60, 0.6f));
-  TextIn(im, "ー ー ー", 710, 336, 71, 35, SmallText(13));
+  const SheetRect& empty = cursor::kEmptyIcon;
+  RoundRect(im, empty.x + 1, empty.y + 1, empty.w - 2, empty.h - 2, 8, Rgb(20, 20, 60, 0.6f));
+  TextIn(im, "ー ー ー", empty.x, empty.y, empty.w, empty.h, SmallText(13));
   SaveUi(out, "gsx/cursor.png", im);
 }
 

@@ -4,6 +4,7 @@
 // read by the tests.
 #pragma once
 
+#include "assets/sheet_rects.h"
 #include "assets/stage_sheets.h"
 
 // Backdrops, sized for the furthest the play camera moves them (the world-1
@@ -19,7 +20,7 @@ inline constexpr SheetSize kBackdropSizes[] = {
 // Decorations and the fixed gimmick sheets.
 inline constexpr SheetSize kStageSheetSizes[] = {
     {"csx/a/01.png", 200, 200},     {"csx/a/03.png", 810, 1000}, {"csx/a/04.png", 120, 120},
-    {"gsx/02.png", 100, 1250},      {"gsx/tr_all_01.png", 640, 110},
+    {"gsx/02.png", gsx02::kTallTree.w, gsx02::kTallTree.h},      {"gsx/tr_all_01.png", 640, 110},
     {"gsx/tr_all_04.png", 680, 340}, {"gsx/sou.png", 300, 320},  {"gsx/ch02.png", 250, 60},
     {"gsx/1up.png", 60, 20},
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "assets/sheet_rects.h"
 #include "generator.h"
 #include "portrait.h"
 #include "ui_canvas.h"
@@ -143,7 +144,7 @@ void DrawTitle(ArtOutput& out) {
 // ---- title logo and character portraits ----
 void DrawTitle3(ArtOutput& out) {
   Img im(520, 600);
-  {  // The logo (0, 0, 480, 300), kept above y 268 where the menu starts.
+  {  // The logo (title3::kLogo), kept above y 268 where the menu starts.
     Glow(im, 230, 120, 180, Rgb(120, 100, 220, 0.35f));
     Ring(im, 230, 120, 110, 2, Rgb(232, 196, 110, 0.55f));
     Ring(im, 230, 120, 98, 1, Rgb(232, 196, 110, 0.35f));
@@ -173,14 +174,13 @@ void DrawTitle3(ArtOutput& out) {
     Sparkle(im, 72, 84, 12, Rgb(255, 250, 220));
     Sparkle(im, 402, 150, 9, Rgb(255, 250, 220));
   }
-  struct P { Who who; int x, y, w, h; };
-  const P ps[4] = {{Who::Ferlin, 0, 410, 114, 182}, {Who::Hostri, 114, 410, 130, 182},
-                   {Who::Dunva, 251, 437, 115, 152}, {Who::Plisket, 377, 410, 127, 180}};
-  for (const auto& p : ps) {
+  const Who who[4] = {Who::Ferlin, Who::Hostri, Who::Dunva, Who::Plisket};
+  for (int c = 0; c < 4; ++c) {
+    const SheetRect& p = title3::kPortraits[c];
     const int k = 2;
     Img big(p.w * k, p.h * k);
     float s = p.w * k * 0.3f;
-    DrawBust(big, p.who, p.w * k / 2.f, s * 1.3f, s);
+    DrawBust(big, who[c], p.w * k / 2.f, s * 1.3f, s);
     Img small = Scaled(big, p.w, p.h);
     // Fade the bottom edge so the portrait sits softly on the page.
     for (int y = p.h - 24; y < p.h; ++y)
@@ -196,25 +196,28 @@ void DrawPortraits(ArtOutput& out) {
   {
     Img base(435, 610);
     DrawBust(base, Who::Hostri, 196, 112, 100);
-    CopyRect(h, base, 0, 0, 435, 610, 0, 0);
-    const float close[5] = {0.f, 0.35f, 0.7f, 0.9f, 1.f};
-    for (int k = 0; k < 5; ++k) {
+    const SheetRect& portrait = hostri1::kPortrait;
+    CopyRect(h, base, portrait.x, portrait.y, portrait.w, portrait.h, portrait.x, portrait.y);
+    const float close[hostri1::kEyes.count] = {0.f, 0.35f, 0.7f, 0.9f, 1.f};
+    for (int k = 0; k < hostri1::kEyes.count; ++k) {
       Img f(435, 290);  // the crop lies above the body's lower part, which needs no redraw
       BustPose pose;
       pose.eyeClose = close[k];
       DrawBust(f, Who::Hostri, 196, 112, 100, pose, 610);
-      CopyRect(h, f, 78, 0, 280, 280, 520, 280 * k);
+      const SheetRect e = hostri1::kEyes.At(k);
+      CopyRect(h, f, 78, 0, e.w, e.h, e.x, e.y);
     }
-    for (int m = 0; m < 4; ++m) {
+    for (int m = 0; m < hostri1::kMouths.count; ++m) {
       Img f(435, 290);
       BustPose pose;
       pose.mouth = m;
       DrawBust(f, Who::Hostri, 196, 112, 100, pose, 610);
-      CopyRect(h, f, 185, 166, 22, 16, 498, 16 * m);
+      const SheetRect mouth = hostri1::kMouths.At(m);
+      CopyRect(h, f, 185, 166, mouth.w, mouth.h, mouth.x, mouth.y);
     }
   }
   SaveUi(out, "gsx/hostri1.png", h);
-  Img q(600, 800);
+  Img q(quenla1::kPortrait.w, quenla1::kPortrait.h);
   DrawBust(q, Who::Heroine, 360, 160, 105);
   SaveUi(out, "gsx/quenla1.png", q);
 }
