@@ -156,44 +156,6 @@ int Pacing(double seconds, const char* stage, int darkness) {
   return 0;
 }
 
-// The title menu from its first frame (the logo skipped); its first second
-// settles and is left out.
-int Title(double seconds, int effectLevel) {
-  if (GameStartup() == -1) return 1;
-  G.save.EffectLevel = effectLevel;
-  EnterScene(Scene::TitleMusic);
-  std::vector<double> intervals;
-  int64_t last = 0, until = 0;
-  double cpuFrom = 0;
-  std::vector<double> frameCpu;
-  double lastThreadCpu = 0;
-  for (int frames = 1; GameFrame(); ++frames) {
-    const int64_t now = NowUs();
-    const double threadCpu = ThreadCpuMs();
-    if (frames == 60) {
-      cpuFrom = CpuMs();
-      until = now + static_cast<int64_t>(seconds * 1e6);
-    } else if (frames > 60) {
-      intervals.push_back((now - last) / 1000.0);
-      frameCpu.push_back(threadCpu - lastThreadCpu);
-      if (now >= until) break;
-    }
-    last = now;
-    lastThreadCpu = threadCpu;
-  }
-  PrintIntervals("title frame interval", intervals);
-  PrintIntervals("title game thread processor per frame", frameCpu);
-  if (!intervals.empty()) {
-    double wall = 0;
-    for (double ms : intervals) wall += ms;
-    const double cpu = CpuMs() - cpuFrom;
-    std::printf("processor %.3f ms per frame over %zu frames, %.1f%% of a core, effect level %d\n",
-                cpu / intervals.size(), intervals.size(), 100 * cpu / wall, effectLevel);
-  }
-  GameShutdown();
-  return 0;
-}
-
 // The interval and the game thread's processor time of each frame, noted
 // after it ran; the first frame after a (re)start only sets the clock.
 struct FrameCosts {
@@ -218,6 +180,39 @@ struct FrameCosts {
     PrintIntervals((std::string(indent) + "game thread processor per frame").c_str(), cpu);
   }
 };
+
+// The title menu from its first frame (the logo skipped); its first second
+// settles and is left out.
+int Title(double seconds, int effectLevel) {
+  if (GameStartup() == -1) return 1;
+  G.save.EffectLevel = effectLevel;
+  EnterScene(Scene::TitleMusic);
+  FrameCosts costs;
+  int64_t until = 0;
+  double cpuFrom = 0;
+  for (int frames = 1; GameFrame(); ++frames) {
+    const int64_t now = costs.Note();
+    if (frames == 60) {
+      costs.intervals.clear();
+      costs.cpu.clear();
+      cpuFrom = CpuMs();
+      until = now + static_cast<int64_t>(seconds * 1e6);
+    } else if (frames > 60 && now >= until) {
+      break;
+    }
+  }
+  costs.Print("title ");
+  const std::vector<double>& intervals = costs.intervals;
+  if (!intervals.empty()) {
+    double wall = 0;
+    for (double ms : intervals) wall += ms;
+    const double cpu = CpuMs() - cpuFrom;
+    std::printf("processor %.3f ms per frame over %zu frames, %.1f%% of a core, effect level %d\n",
+                cpu / intervals.size(), intervals.size(), 100 * cpu / wall, effectLevel);
+  }
+  GameShutdown();
+  return 0;
+}
 
 // Runs `scene` from its set-up for `seconds` of frames or until it leaves
 // for another scene, and prints what each frame cost.
